@@ -1,0 +1,113 @@
+// The entry point and the run sequence of the three display modes.
+#include "app/run.h"
+
+#include "app/settings.h"
+#include "calendar/classify.h"
+#include "calendar/message_choice.h"
+#include "calendar/random.h"
+#include "console/exit.h"
+#include "console/keyboard.h"
+#include "console/pause.h"
+#include "console/platform.h"
+#include "console/screen.h"
+#include "data/day_kind_table.h"
+#include "messages/message_file.h"
+#include "messages/renderer.h"
+
+constinit uint16_t keyPollCount = 0;
+
+namespace {
+
+constexpr uint8_t helpPromptLength = 24;
+constexpr uint8_t keypressPromptLength = 31;
+
+void showHelpPages() {
+    for (int16_t page = 0; page <= helpPageCount - 2; ++page) {
+        showMessage(page);
+        putString("\nPress any key to proceed");
+        readKey();
+        eraseLine(helpPromptLength);
+    }
+    showMessage(helpPageCount - 1);
+}
+
+void showDatedMessage() {
+    printDayTitle();
+    showMessage(chooseDayMessage());
+}
+
+void showKeypressMessage() {
+    putString("Type any key to display message");
+    keyPollCount = 0;
+    while (!keyWaiting()) ++keyPollCount;
+    readKey();
+    eraseLine(keypressPromptLength);
+    // The time the user took is the seed; the start-up seed plays no part here.
+    seedRandom(keyPollCount);
+    showMessage(chooseAnyMessage());
+}
+
+bool hasCapital(const char* name, int16_t length) {
+    for (int16_t i = 0; i < length; ++i) {
+        if (name[i] >= 'A' && name[i] <= 'Z') return true;
+    }
+    return false;
+}
+
+void greet() {
+    if (!hasCapital(settings.userName, settings.nameLength)) {
+        settings.userName[0] = static_cast<char>(toUpper(static_cast<uint8_t>(settings.userName[0])));
+    }
+    putString("\nPeace be with you, ");
+    putString(settings.userName);
+    putChar('.');
+}
+
+void closeMessage() {
+    if (settings.nameLength != 0) greet();
+    if (settings.waitForKey == 1) {
+        readKey();
+    } else {
+        uint16_t seconds = static_cast<uint16_t>(settings.baseSeconds + settings.secondsPerLine * lineCount);
+        pauseSeconds(seconds);
+    }
+}
+
+}  // namespace
+
+void startUp(int argc, char** argv) {
+    adoptTextMode();
+    saveBreakState();
+    putChar(lineFeed);
+    seedRandom(static_cast<uint16_t>(platform::calendarSeconds() & 0xFFFF));
+    parseSwitches(argc, argv);
+    openMessageFile();
+    if (settings.messageMode == 1 && settings.dateMode == 1) classifyToday();
+}
+
+void tavirMain(int argc, char** argv) {
+    startUp(argc, argv);
+    if (settings.messageMode == 0) {
+        showHelpPages();
+    } else {
+        if (settings.dateMode == 1) showDatedMessage();
+        else showKeypressMessage();
+        closeMessage();
+    }
+    if (settings.nameLength != 0) putChar(lineFeed);
+    exitProgram(0);
+}
+
+void resetProgramState() {
+    settings = Settings{};
+    consoleState = ConsoleState{};
+    keyPollCount = 0;
+    today = Today{};
+    dayNumber = 0;
+    yearIndex = 0;
+    dayKind = 0;
+    randomState = 0;
+    bytesRead = 0;
+    lineCount = 0;
+    blankPending = false;
+}

@@ -1,0 +1,127 @@
+// The switch parser. Every word is examined once, in order; a bad word is
+// noted and the words after it are still examined, so that their prompts
+// and length messages appear before the single "Invalid Parameter".
+#include "app/settings.h"
+
+#include <stddef.h>
+
+#include "console/exit.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+constinit Settings settings;
+
+namespace {
+
+// Counts at most limit + 1 characters, so a word of any length is measured
+// without overflow and without reading past its end.
+size_t boundedLength(const char* word, size_t limit) {
+    size_t n = 0;
+    while (n <= limit && word[n] != '\0') ++n;
+    return n;
+}
+
+void copyText(char* to, const char* from) {
+    while ((*to++ = *from++) != '\0') {
+    }
+}
+
+void putDecimal(uint16_t value) {
+    char digits[6];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0) putChar(static_cast<uint8_t>(digits[--n]));
+}
+
+void putLengthMessage(const char* what, uint16_t limit) {
+    putString(what);
+    putString(" must be less than ");
+    putDecimal(limit);
+    putString(" characters\n\n");
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A `/` switch; returns whether the word was accepted.
+bool slashSwitch(const char* word, uint8_t letter) {
+    bool twoLong = boundedLength(word, 2) == 2;
+    switch (letter) {
+    case '?':
+        if (twoLong) settings.messageMode = 0;
+        return twoLong;
+    case 'D':
+        if (twoLong) settings.dateMode = 0;
+        return twoLong;
+    case 'I':
+        if (twoLong) settings.baseSeconds = settings.secondsPerLine = 0;
+        return twoLong;
+    case 'M':
+        if (twoLong) settings.messageMode = 1;
+        return twoLong;
+    case 'W':
+        if (twoLong) settings.waitForKey = 1;
+        return twoLong;
+    case 'F':
+        if (boundedLength(word, fileNameCapacity) > fileNameCapacity) {
+            putLengthMessage("File name", fileNameCapacity);
+            return false;
+        }
+        copyText(settings.messageFileName, word + 2);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void enterName(const char* word) {
+    copyText(settings.userName, word + 2);
+    if (settings.userName[0] == '\0') {
+        putString("What is your name? ");
+        editLine(settings.userName, userNameCapacity);
+        putChar(lineFeed);
+    }
+    settings.nameLength = static_cast<int16_t>(boundedLength(settings.userName, userNameCapacity));
+}
+
+// A `!` switch; returns whether the word was accepted.
+bool bangSwitch(const char* word, uint8_t letter) {
+    if (letter == 'L') {
+        if (boundedLength(word, userNameCapacity + 1) > userNameCapacity + 1) {
+            putLengthMessage("Name", userNameCapacity);
+            return false;
+        }
+        enterName(word);
+        return true;
+    }
+    if (letter != 'M' && letter != 'N') return false;
+    bool digitValue = boundedLength(word, 3) == 3 && isDigit(word[2]);
+    if (!digitValue) return false;
+    int16_t value = static_cast<int16_t>(word[2] - '0');
+    if (letter == 'M') settings.baseSeconds = value;
+    else settings.secondsPerLine = value;
+    return true;
+}
+
+bool examineWord(const char* word) {
+    if (word[0] != '/' && word[0] != '!') return false;
+    // A lone prefix has the terminating zero as its letter, which matches no switch.
+    uint8_t letter = toUpper(static_cast<uint8_t>(word[1]));
+    return word[0] == '/' ? slashSwitch(word, letter) : bangSwitch(word, letter);
+}
+
+}  // namespace
+
+void parseSwitches(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (!examineWord(argv[i])) settings.invalidParameter = 1;
+    }
+    if (settings.invalidParameter) {
+        putString("Invalid Parameter\n");
+        exitProgram(1);
+    }
+}

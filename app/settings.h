@@ -1,0 +1,24 @@
+// Every choice the user makes on the command line, and the parser that
+// fills it.
+#pragma once
+
+#include <stdint.h>
+
+inline constexpr int fileNameCapacity = 80;  // bytes, terminating zero included
+inline constexpr int userNameCapacity = 20;
+
+struct Settings {
+    int16_t nameLength = 0;       // characters in userName; non-zero turns the greeting on
+    int16_t baseSeconds = 2;      // fixed part of the pause, 0..9
+    int16_t secondsPerLine = 2;   // pause added per line break of the message, 0..9
+    int16_t invalidParameter = 0;  // 1 when any word was not accepted
+    int16_t messageMode = 0;      // 0 help pages, 1 one message
+    int16_t waitForKey = 0;       // 1: wait for a key instead of pausing
+    int16_t dateMode = 1;         // 1: choose by today's day kind; 0: at random after a key
+    char messageFileName[fileNameCapacity] = "TAVIR.DAT";
+    char userName[userNameCapacity] = "";
+};
+
+extern Settings settings;
+
+void parseSwitches(int argc, char** argv);

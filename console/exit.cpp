@@ -1,0 +1,28 @@
+// Start-up switches break checking off; exitProgram undoes that and the mode
+// change, closes the message file and ends the process.
+#include "console/exit.h"
+
+#include "console/keyboard.h"
+#include "console/platform.h"
+#include "console/screen.h"
+
+void saveBreakState() {
+    consoleState.savedBreak = platform::getBreakChecking();
+    if (consoleState.savedBreak == 1) platform::setBreakChecking(0);
+}
+
+void exitProgram(uint8_t code) {
+    consoleState.attribute = normalAttribute;
+    // The blanks start wherever the cursor stands; putChar never changes the
+    // row, so cursorToLineStart comes back to the row they began on.
+    for (int i = 0; i < 80; ++i) putChar(' ');
+    cursorToLineStart();
+    if (consoleState.modeChanged == 1) {
+        putString("Type any key to resume");
+        readKey();
+        platform::setVideoMode(consoleState.savedMode);
+    }
+    if (consoleState.savedBreak == 1) platform::setBreakChecking(1);
+    platform::closeAllFiles();
+    platform::endProcess(code);
+}

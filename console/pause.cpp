@@ -1,0 +1,25 @@
+// The pause counts changes of the clock's seconds, then waits for the
+// fraction of a second at which it began (at most 90 hundredths), so it ends
+// n seconds after it began to the clock's resolution. Between readings it
+// tells the backend how long nothing can happen, so a backend may sleep.
+#include "console/pause.h"
+
+#include "console/platform.h"
+
+void pauseSeconds(uint16_t n) {
+    platform::TimeOfDay now = platform::getTimeOfDay();
+    uint8_t mark = now.hundredths > 90 ? 90 : now.hundredths;
+    for (uint16_t i = 0; i < n; ++i) {
+        uint8_t second = now.seconds;
+        for (;;) {
+            now = platform::getTimeOfDay();
+            if (now.seconds != second) break;
+            platform::idleHundredths(static_cast<uint8_t>(100 - now.hundredths));
+        }
+    }
+    for (;;) {
+        now = platform::getTimeOfDay();
+        if (now.hundredths >= mark) break;
+        platform::idleHundredths(static_cast<uint8_t>(mark - now.hundredths));
+    }
+}

@@ -1,0 +1,76 @@
+// The machine services the program uses: one function for each BIOS or DOS
+// service it calls. Each backend (POSIX terminal, simulated PC, real DOS)
+// implements all of them; nothing outside console/ touches the machine.
+#pragma once
+
+#include <stdint.h>
+
+namespace platform {
+
+// ---- Video (BIOS INT 10h) -------------------------------------------------
+
+struct VideoState {
+    uint8_t mode;  // the current video mode number
+    uint8_t page;  // the active display page
+};
+
+VideoState getVideoMode();                                           // 0Fh
+void setVideoMode(uint8_t mode);                                     // 00h: clears, homes the cursor
+
+struct CursorPosition {
+    uint8_t row;
+    uint8_t column;  // 80..255 are accepted and read back as set
+};
+
+CursorPosition readCursor(uint8_t page);                             // 03h
+void setCursor(uint8_t page, uint8_t row, uint8_t column);           // 02h
+void writeCell(uint8_t page, uint8_t character, uint8_t attribute);  // 09h, count 1; cursor stays
+void teletype(uint8_t character);                                    // 0Eh, only with 10, 13 or 7
+
+// ---- Keyboard (BIOS INT 16h) ----------------------------------------------
+
+uint16_t readKey();  // 00h: waits, takes the key; low byte character code, high byte scan code
+bool keyStatus();    // 01h: whether a key is waiting; the key stays in the buffer
+
+// ---- Break checking (DOS INT 21h 33h) -------------------------------------
+
+uint8_t getBreakChecking();         // 0 off, 1 on
+void setBreakChecking(uint8_t on);  // 0 or 1
+
+// ---- Clock and calendar ---------------------------------------------------
+
+struct TimeOfDay {
+    uint8_t hours;
+    uint8_t minutes;
+    uint8_t seconds;     // 0..59
+    uint8_t hundredths;  // 0..99
+};
+
+TimeOfDay getTimeOfDay();  // DOS INT 21h 2Ch
+
+// Says that the caller is polling the clock and nothing it waits for can
+// happen within `hundredths`: a backend may sleep that long, or return at once.
+void idleHundredths(uint8_t hundredths);
+
+struct Date {
+    int16_t year;   // the full year, such as 1996
+    uint8_t month;  // 1..12
+    uint8_t day;    // 1..31
+};
+
+Date getDate();             // DOS INT 21h 2Ah
+uint32_t calendarSeconds();  // a count of seconds of the current time
+
+// ---- The message file (DOS handles) ---------------------------------------
+
+bool openFile(const char* name);  // for binary reading; false when it cannot be opened
+int32_t fileLength();             // of the open file; -1 when it cannot be told
+void seekFile(uint32_t position);  // from the start of the file; the outcome is not reported
+int16_t readByte();               // the next byte 0..255 through a buffer, or -1 at end of file
+void closeAllFiles();
+
+// ---- Process --------------------------------------------------------------
+
+[[noreturn]] void endProcess(uint8_t code);  // DOS INT 21h 4Ch
+
+}  // namespace platform

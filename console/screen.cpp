@@ -1,0 +1,60 @@
+// Screen output through the video services: mode, cursor and cells.
+#include "console/screen.h"
+
+#include "console/platform.h"
+
+constinit ConsoleState consoleState;
+
+void adoptTextMode() {
+    platform::VideoState video = platform::getVideoMode();
+    consoleState.savedMode = video.mode;
+    consoleState.page = video.page;  // kept even when a mode is set below
+    uint8_t wanted;
+    if (video.mode == 2 || video.mode == 7) {
+        consoleState.attribute = brightWhiteAttribute;
+        wanted = 2;
+    } else {
+        consoleState.attribute = yellowAttribute;
+        wanted = 3;
+    }
+    if (video.mode != wanted) {
+        consoleState.modeChanged = 1;
+        platform::setVideoMode(wanted);
+    }
+}
+
+void putChar(uint8_t c) {
+    if (c == lineFeed) {
+        platform::teletype(10);
+        platform::teletype(13);
+        return;
+    }
+    // Every other code, 7 and 13 included, is a glyph in a cell. The column
+    // is not checked against the screen width: lines break only at 10.
+    platform::CursorPosition at = platform::readCursor(consoleState.page);
+    platform::writeCell(consoleState.page, c, consoleState.attribute);
+    platform::setCursor(consoleState.page, at.row, static_cast<uint8_t>(at.column + 1));
+}
+
+void putString(const char* s) {
+    for (; *s != '\0'; ++s) putChar(static_cast<uint8_t>(*s));
+}
+
+void cursorToLineStart() {
+    platform::CursorPosition at = platform::readCursor(consoleState.page);
+    platform::setCursor(consoleState.page, at.row, 0);
+}
+
+void eraseLine(uint8_t n) {
+    cursorToLineStart();
+    for (uint8_t i = 0; i < n; ++i) putChar(' ');
+    cursorToLineStart();
+}
+
+uint8_t toUpper(uint8_t c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c;
+}
+
+void ringBell() {
+    platform::teletype(7);
+}

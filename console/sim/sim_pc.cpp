@@ -1,0 +1,246 @@
+// The platform functions of the simulated PC, and its test conveniences.
+#include "console/sim/sim_pc.h"
+
+#include <setjmp.h>
+
+#include <sstream>
+
+#include "app/run.h"
+#include "console/platform.h"
+
+SimPc* currentSimPc = nullptr;
+
+namespace {
+
+jmp_buf runEnd;
+int runOutcome = 0;
+
+SimPc& pc() {
+    return *currentSimPc;
+}
+
+// Kept apart from the caller's containers: nothing here lives across longjmp.
+void runProgram(int argc, char** argv) {
+    // The core holds no destructors, so leaving it by longjmp skips nothing.
+    if (setjmp(runEnd) == 0) tavirMain(argc, argv);
+}
+
+}  // namespace
+
+SimPc::SimPc() = default;
+
+SimPc::~SimPc() {
+    if (currentSimPc == this) currentSimPc = nullptr;
+}
+
+void SimPc::typeKeys(const std::string& text) {
+    for (char c : text) {
+        uint8_t code = c == '\n' ? 13 : c == '\b' ? 8 : static_cast<uint8_t>(c);
+        pressKey(code);
+    }
+}
+
+void SimPc::pressKey(uint16_t code, uint32_t afterPolls) {
+    keys.push_back(SimKey{code, afterPolls});
+}
+
+void SimPc::clearPage(int page) {
+    for (auto& line : cells[page])
+        for (auto& cell : line) cell = SimCell{};
+    cursor[page] = {0, 0};
+}
+
+void SimPc::scrollUp(int page) {
+    for (int r = 1; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) cells[page][r - 1][c] = cells[page][r][c];
+    for (auto& cell : cells[page][rows - 1]) cell = SimCell{};
+}
+
+void SimPc::endRun(int outcome) {
+    endClock = clock;
+    runOutcome = outcome;
+    longjmp(runEnd, 1);
+}
+
+int SimPc::run(const std::vector<std::string>& words) {
+    std::vector<std::string> storage;
+    storage.push_back("TAVIR");
+    storage.insert(storage.end(), words.begin(), words.end());
+    std::vector<char*> argv;
+    for (auto& word : storage) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    currentSimPc = this;
+    resetProgramState();
+    runProgram(static_cast<int>(storage.size()), argv.data());
+    exitCode = runOutcome;
+    return exitCode;
+}
+
+std::string SimPc::row(int r) const {
+    std::string text;
+    for (const auto& cell : cells[activePage][r]) text += static_cast<char>(cell.character);
+    size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+std::string SimPc::screen() const {
+    int last = rows - 1;
+    while (last >= 0 && row(last).empty()) --last;
+    std::string text;
+    for (int r = 0; r <= last; ++r) text += row(r) + "\n";
+    return text;
+}
+
+std::string SimPc::describe() const {
+    std::ostringstream out;
+    out << "\n   +" << std::string(columns, '-') << "+\n";
+    for (int r = 0; r < rows; ++r) {
+        out << (r < 10 ? " " : "") << r << " |";
+        for (const auto& cell : cells[activePage][r]) {
+            uint8_t c = cell.character;
+            out << static_cast<char>(c >= 32 && c < 127 ? c : '?');
+        }
+        out << "|\n";
+    }
+    out << "   +" << std::string(columns, '-') << "+\n";
+    out << "cursor " << int(cursorNow().row) << "," << int(cursorNow().column) << "  mode " << int(mode)
+        << "  break " << int(breakChecking) << "  exit " << exitCode << "  keys left " << keys.size() << "\n";
+    return out.str();
+}
+
+uint8_t SimPc::attributeAt(int r, int c) const {
+    return cells[activePage][r][c].attribute;
+}
+
+// ---- The platform functions ------------------------------------------------
+
+namespace platform {
+
+VideoState getVideoMode() {
+    return VideoState{pc().mode, pc().activePage};
+}
+
+void setVideoMode(uint8_t mode) {
+    pc().mode = mode;
+    pc().modesSet.push_back(mode);
+    for (int page = 0; page < SimPc::pages; ++page) pc().clearPage(page);
+}
+
+CursorPosition readCursor(uint8_t page) {
+    return pc().cursor[page % SimPc::pages];
+}
+
+void setCursor(uint8_t page, uint8_t row, uint8_t column) {
+    pc().cursor[page % SimPc::pages] = CursorPosition{row, column};
+}
+
+void writeCell(uint8_t page, uint8_t character, uint8_t attribute) {
+    CursorPosition at = pc().cursor[page % SimPc::pages];
+    // Columns past the right edge are accepted and show nothing.
+    if (at.row < SimPc::rows && at.column < SimPc::columns) {
+        pc().cells[page % SimPc::pages][at.row][at.column] = SimCell{character, attribute};
+    }
+}
+
+void teletype(uint8_t character) {
+    CursorPosition& at = pc().cursor[pc().activePage];
+    if (character == 10) {
+        if (at.row + 1 >= SimPc::rows) pc().scrollUp(pc().activePage);
+        else ++at.row;
+    } else if (character == 13) {
+        at.column = 0;
+    } else if (character == 7) {
+        ++pc().bells;
+    }
+}
+
+uint16_t readKey() {
+    if (pc().keys.empty()) pc().endRun(SimPc::outOfKeys);
+    uint16_t code = pc().keys.front().code;
+    pc().keys.pop_front();
+    return code;
+}
+
+bool keyStatus() {
+    ++pc().keyPolls;
+    if (pc().keys.empty()) {
+        if (pc().keyPolls > 50'000'000) pc().endRun(SimPc::stillPolling);
+        return false;
+    }
+    SimKey& next = pc().keys.front();
+    if (next.afterPolls > 0) {
+        --next.afterPolls;
+        return false;
+    }
+    return true;
+}
+
+uint8_t getBreakChecking() {
+    return pc().breakChecking;
+}
+
+void setBreakChecking(uint8_t on) {
+    pc().breakChecking = on;
+}
+
+TimeOfDay getTimeOfDay() {
+    TimeOfDay now = pc().clock;
+    ++pc().clockReadings;
+    TimeOfDay& c = pc().clock;
+    int hundredths = c.hundredths + pc().clockStep;
+    c.hundredths = static_cast<uint8_t>(hundredths % 100);
+    if (hundredths >= 100 && ++c.seconds == 60) {
+        c.seconds = 0;
+        if (++c.minutes == 60) {
+            c.minutes = 0;
+            c.hours = static_cast<uint8_t>((c.hours + 1) % 24);
+        }
+    }
+    return now;
+}
+
+void idleHundredths(uint8_t) {}
+
+Date getDate() {
+    return pc().date;
+}
+
+uint32_t calendarSeconds() {
+    return pc().seconds;
+}
+
+bool openFile(const char* name) {
+    auto found = pc().files.find(name);
+    if (found == pc().files.end()) return false;
+    pc().openFile_ = &found->second;
+    pc().openedName = name;
+    pc().fileOpen = true;
+    pc().filePosition = 0;
+    return true;
+}
+
+int32_t fileLength() {
+    return static_cast<int32_t>(pc().openFile_->size());
+}
+
+void seekFile(uint32_t position) {
+    pc().filePosition = position;
+}
+
+int16_t readByte() {
+    if (pc().filePosition >= pc().openFile_->size()) return -1;
+    ++pc().bytesReadFromFile;
+    return (*pc().openFile_)[pc().filePosition++];
+}
+
+void closeAllFiles() {
+    ++pc().filesClosed;
+    pc().fileOpen = false;
+}
+
+void endProcess(uint8_t code) {
+    pc().endRun(code);
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+// A simulated PC for tests: text cells with attributes on every page, a
+// cursor per page, the video mode, the break flag, scripted keys, a
+// scripted clock and date, and in-memory files. A test sets one up, makes a
+// whole run of the program on it, and reads the screen afterwards.
+#pragma once
+
+#include <stdint.h>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/platform.h"
+
+struct SimCell {
+    uint8_t character = ' ';
+    uint8_t attribute = 0x07;
+};
+
+struct SimKey {
+    uint16_t code;               // scan code << 8 | character code
+    uint32_t afterPolls = 0;     // arrives once the key status has been asked this often
+};
+
+class SimPc {
+public:
+    static constexpr int rows = 25;
+    static constexpr int columns = 80;
+    static constexpr int pages = 8;
+
+    // Run outcomes other than an exit code.
+    static constexpr int outOfKeys = -2;   // the program waited for a key that the test never gave
+    static constexpr int stillPolling = -3;  // the key status was asked endlessly with no key to come
+
+    SimPc();
+    ~SimPc();
+
+    // The machine as the program finds it.
+    uint8_t mode = 3;
+    uint8_t activePage = 0;
+    uint8_t breakChecking = 0;
+    platform::TimeOfDay clock{12, 0, 0, 0};
+    uint8_t clockStep = 1;  // hundredths the clock moves on at every reading
+    platform::Date date{2000, 12, 25};
+    uint32_t seconds = 0;   // calendar seconds for the start-up seed
+    std::map<std::string, std::vector<uint8_t>> files;
+
+    SimCell cells[pages][rows][columns];
+    platform::CursorPosition cursor[pages] = {};
+
+    // Keys: a key the program reads at once, or one that arrives later.
+    void typeKeys(const std::string& text);  // characters; '\n' is Enter, '\b' Backspace
+    void pressKey(uint16_t code, uint32_t afterPolls = 0);
+    std::deque<SimKey> keys;
+
+    // What happened during the run.
+    std::vector<uint8_t> modesSet;
+    int bells = 0;
+    int clockReadings = 0;
+    uint32_t keyPolls = 0;
+    int filesClosed = 0;
+    bool fileOpen = false;
+    uint32_t filePosition = 0;
+    uint32_t bytesReadFromFile = 0;
+    std::string openedName;
+    platform::TimeOfDay endClock{};  // the clock when the process ended
+    int exitCode = -1;
+
+    // Runs the whole program with these words after the program's own name,
+    // and returns its exit code (or one of the outcomes above).
+    int run(const std::vector<std::string>& words);
+
+    // Reading the screen of the active page.
+    std::string row(int r) const;  // trailing blanks cut
+    std::string screen() const;    // every row up to the last non-blank one
+    std::string describe() const;  // numbered rows, cursor, mode and exit code, for failure messages
+    uint8_t attributeAt(int r, int c) const;
+    platform::CursorPosition cursorNow() const { return cursor[activePage]; }
+
+    // Machinery behind the platform functions.
+    void clearPage(int page);
+    void scrollUp(int page);
+    [[noreturn]] void endRun(int outcome);
+
+    const std::vector<uint8_t>* openFile_ = nullptr;
+};
+
+// The machine that the platform functions act on during SimPc::run.
+extern SimPc* currentSimPc;

@@ -1,0 +1,2 @@
+// STAND-IN: the calendar tables.
+#include "data/day_kind_table.h"

@@ -1,0 +1,2 @@
+// STAND-IN: the day-kind table.
+#include "data/day_kind_table.h"
