@@ -20,9 +20,15 @@ SimPc& pc() {
 }
 
 // Kept apart from the caller's containers: nothing here lives across longjmp.
+// The core holds no destructors, so leaving it by longjmp skips nothing.
 void runProgram(int argc, char** argv) {
-    // The core holds no destructors, so leaving it by longjmp skips nothing.
     if (setjmp(runEnd) == 0) tavirMain(argc, argv);
+}
+
+bool runPiece(void (*piece)()) {
+    if (setjmp(runEnd) != 0) return false;
+    piece();
+    return true;
 }
 
 }  // namespace
@@ -74,6 +80,13 @@ int SimPc::run(const std::vector<std::string>& words) {
     resetProgramState();
     runProgram(static_cast<int>(storage.size()), argv.data());
     exitCode = runOutcome;
+    return exitCode;
+}
+
+int SimPc::call(void (*piece)()) {
+    currentSimPc = this;
+    resetProgramState();
+    exitCode = runPiece(piece) ? -1 : runOutcome;
     return exitCode;
 }
 

@@ -71,6 +71,11 @@ public:
     // and returns its exit code (or one of the outcomes above).
     int run(const std::vector<std::string>& words);
 
+    // Runs one piece of the program on this machine, such as a single
+    // operation under test, with the program's state as it loads. Returns the
+    // exit code if the piece ended the process, or -1 if it returned.
+    int call(void (*piece)());
+
     // Reading the screen of the active page.
     std::string row(int r) const;  // trailing blanks cut
     std::string screen() const;    // every row up to the last non-blank one
