@@ -195,10 +195,12 @@ uint8_t getBreakChecking() {
 
 void setBreakChecking(uint8_t on) {
     pc().breakChecking = on;
+    pc().breakSets.push_back(on);
 }
 
 TimeOfDay getTimeOfDay() {
     TimeOfDay now = pc().clock;
+    pc().lastReading = now;
     ++pc().clockReadings;
     TimeOfDay& c = pc().clock;
     int hundredths = c.hundredths + pc().clockStep;

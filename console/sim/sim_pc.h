@@ -56,6 +56,8 @@ public:
 
     // What happened during the run.
     std::vector<uint8_t> modesSet;
+    std::vector<uint8_t> breakSets;    // every value the program gave the break flag
+    platform::TimeOfDay lastReading{};  // the last time of day the program read
     int bells = 0;
     int clockReadings = 0;
     uint32_t keyPolls = 0;
