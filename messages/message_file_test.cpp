@@ -1,0 +1,382 @@
+// The message-file reader over fixture files and a fixture index, on the
+// simulated PC. The fixture dictionary writes every word as its own number,
+// so the screen shows exactly which word numbers were read.
+#include "messages/message_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "console/platform.h"
+#include "console/screen.h"
+#include "console/sim/sim_pc.h"
+#include "messages/renderer.h"
+
+namespace {
+
+// ---- Fixture dictionary: word w reads as the digits of w -------------------
+
+struct NumberDictionary {
+    std::vector<uint8_t> pool;
+    std::vector<WordEntry> words;
+    Dictionary dictionary{};
+
+    NumberDictionary() {
+        for (int w = 0; w < wordTableSize; ++w) {
+            std::string digits = std::to_string(w);
+            words.push_back(WordEntry{static_cast<uint16_t>(pool.size()), static_cast<uint8_t>(digits.size()), Plain});
+            for (char c : digits) pool.push_back(static_cast<uint8_t>(c - 31));
+        }
+        dictionary = Dictionary{words.data(), pool.data(), nullptr};
+    }
+};
+
+const Dictionary* numberDictionary() {
+    static NumberDictionary d;
+    return &d.dictionary;
+}
+
+// ---- Fixture message file ---------------------------------------------------
+
+// Lays records back to back from position 0 and pads the rest of the file.
+// Each record is its marker and its word-number bytes; the index entry
+// normally counts those bytes, but a test may give another byteLength.
+class MessageFileBuilder {
+public:
+    int add(std::vector<uint8_t> stream, int byteLength = -1, uint8_t marker = 255) {
+        index_.push_back(MessageIndexEntry{static_cast<uint16_t>(bytes_.size()),
+                                           static_cast<int16_t>(byteLength < 0 ? stream.size() : byteLength)});
+        bytes_.push_back(marker);
+        bytes_.insert(bytes_.end(), stream.begin(), stream.end());
+        return static_cast<int>(index_.size()) - 1;
+    }
+    int repeatLast() {
+        index_.push_back(index_.back());
+        return static_cast<int>(index_.size()) - 1;
+    }
+    // Padding up to a position, so that the next record can end the file.
+    void padTo(size_t position) { bytes_.resize(position, padding); }
+    std::vector<uint8_t> file(size_t length = messageFileLength) const {
+        std::vector<uint8_t> out = bytes_;
+        out.resize(length, padding);
+        return out;
+    }
+    const std::vector<MessageIndexEntry>& index() const { return index_; }
+
+    // A final byte that no record expects to see: reading it is a mistake.
+    static constexpr uint8_t padding = 0x7E;
+
+private:
+    std::vector<uint8_t> bytes_;
+    std::vector<MessageIndexEntry> index_;
+};
+
+std::vector<MessageIndexEntry> fixtureIndex;
+int16_t messageToShow = 0;
+
+void installFixture(SimPc& pc, const MessageFileBuilder& builder, size_t length = messageFileLength) {
+    pc.files["TAVIR.DAT"] = builder.file(length);
+    fixtureIndex = builder.index();
+}
+
+void openAndShow() {
+    activeDictionary = numberDictionary();
+    activeMessageIndex = fixtureIndex.data();
+    openMessageFile();
+    showMessage(messageToShow);
+}
+
+int show(SimPc& pc, int16_t message) {
+    messageToShow = message;
+    return pc.call(openAndShow);
+}
+
+const char* const dataError = "Message file data error";
+
+// ---- Opening ------------------------------------------------------------------
+
+class MessageFileLength : public testing::TestWithParam<size_t> {};
+
+TEST_P(MessageFileLength, OtherThanTheOneLengthIsADataError) {
+    MessageFileBuilder builder;
+    builder.add({1, 2, 3});
+    SimPc pc;
+    installFixture(pc, builder, GetParam());
+    EXPECT_EQ(pc.call(openMessageFile), 1);
+    EXPECT_EQ(pc.row(0), dataError) << pc.describe();
+    EXPECT_EQ(pc.bytesReadFromFile, 0u);
+    EXPECT_EQ(pc.filesClosed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, MessageFileLength, testing::Values(63677, 63679, 0, 63678 + 65536));
+
+TEST(OpenMessageFile, AcceptsTheRightLengthAndLeavesTheFileOpen) {
+    MessageFileBuilder builder;
+    builder.add({1});
+    SimPc pc;
+    installFixture(pc, builder);
+    EXPECT_EQ(pc.call(openMessageFile), -1);
+    EXPECT_TRUE(pc.fileOpen);
+    EXPECT_EQ(pc.openedName, "TAVIR.DAT");
+    EXPECT_EQ(pc.screen(), "");
+}
+
+TEST(OpenMessageFile, OpensTheFileNamedInTheSettings) {
+    MessageFileBuilder builder;
+    builder.add({1});
+    SimPc pc;
+    pc.files["OTHER.DAT"] = builder.file();
+    EXPECT_EQ(pc.call([] {
+        settings.messageFileName[0] = 'O';  // "OAVIR.DAT" does not exist
+        openMessageFile();
+    }), 1);
+    EXPECT_EQ(pc.row(0), "Unable to open message file");
+    EXPECT_EQ(pc.call([] {
+        const char name[] = "OTHER.DAT";
+        for (size_t i = 0; i < sizeof name; ++i) settings.messageFileName[i] = name[i];
+        openMessageFile();
+    }), -1);
+    EXPECT_EQ(pc.openedName, "OTHER.DAT");
+}
+
+TEST(OpenMessageFile, AMissingFileCannotBeOpened) {
+    SimPc pc;
+    EXPECT_EQ(pc.call(openMessageFile), 1);
+    EXPECT_EQ(pc.row(0), "Unable to open message file") << pc.describe();
+    EXPECT_FALSE(pc.fileOpen);
+}
+
+// ---- Showing a message --------------------------------------------------------
+
+TEST(ShowMessage, ReadsWordNumbersOfOneAndTwoBytes) {
+    MessageFileBuilder builder;
+    builder.add({7, 0, 127, 128 + 1, 0, 128 + 25, 99, 128, 5, 5, 128 + 20, 17});
+    SimPc pc;
+    installFixture(pc, builder);
+    EXPECT_EQ(show(pc, 0), -1) << pc.describe();
+    EXPECT_EQ(pc.screen(), "7 0 127 128 3299 5 5 2577\n");
+    EXPECT_EQ(lineCount, 0);
+}
+
+TEST(ShowMessage, ReadsOnlyItsOwnRecordStraightFromItsOffset) {
+    MessageFileBuilder builder;
+    builder.add({1, 2});
+    builder.add({3, 128 + 3, 4});
+    builder.add({5});
+    SimPc pc;
+    installFixture(pc, builder);
+    ASSERT_EQ(show(pc, 1), -1) << pc.describe();
+    EXPECT_EQ(pc.screen(), "3 388\n");
+    // The marker and the three bytes of numbers, nothing before and nothing after.
+    EXPECT_EQ(pc.bytesReadFromFile, 4u);
+    EXPECT_EQ(pc.filePosition, 3u + 4u);
+    EXPECT_EQ(bytesRead, 3);
+}
+
+TEST(ShowMessage, EveryCallSeeksFirst) {
+    MessageFileBuilder builder;
+    builder.add({1, 2});
+    builder.add({3});
+    SimPc pc;
+    installFixture(pc, builder);
+    EXPECT_EQ(pc.call([] {
+        activeDictionary = numberDictionary();
+        activeMessageIndex = fixtureIndex.data();
+        openMessageFile();
+        showMessage(1);
+        putChar('|');
+        showMessage(0);
+        putChar('|');
+        showMessage(1);
+    }), -1) << pc.describe();
+    EXPECT_EQ(pc.screen(), "3|1 2|3\n");
+}
+
+TEST(ShowMessage, RepeatedIndexEntriesShowTheSameRecord) {
+    MessageFileBuilder builder;
+    builder.add({10});
+    int original = builder.add({20, 21, 128 + 1, 22});
+    int repeat = builder.repeatLast();
+    int next = builder.add({30});
+    SimPc pc;
+    installFixture(pc, builder);
+    ASSERT_EQ(show(pc, static_cast<int16_t>(original)), -1);
+    std::string first = pc.screen();
+    uint32_t endOfFirst = pc.filePosition;
+
+    SimPc again;
+    installFixture(again, builder);
+    ASSERT_EQ(show(again, static_cast<int16_t>(repeat)), -1);
+    EXPECT_EQ(again.screen(), first);
+    EXPECT_EQ(again.filePosition, endOfFirst);
+    EXPECT_EQ(first, "20 21 150\n");
+
+    SimPc after;
+    installFixture(after, builder);
+    ASSERT_EQ(show(after, static_cast<int16_t>(next)), -1);
+    EXPECT_EQ(after.screen(), "30\n");
+}
+
+TEST(ShowMessage, OffsetsAboveTheSignedRangeAreFilePositions) {
+    MessageFileBuilder builder;
+    builder.add({1});
+    builder.padTo(40000);
+    int high = builder.add({128 + 2, 3, 4});
+    SimPc pc;
+    installFixture(pc, builder);
+    ASSERT_EQ(show(pc, static_cast<int16_t>(high)), -1) << pc.describe();
+    EXPECT_EQ(pc.screen(), "259 4\n");
+    EXPECT_EQ(pc.filePosition, 40000u + 4u);
+}
+
+TEST(ShowMessage, EndsExactlyAtByteLengthWithoutTouchingTheNextRecord) {
+    MessageFileBuilder builder;
+    int first = builder.add({128 + 2, 1, 9});
+    builder.add({1}, -1, 0);  // a bad marker right behind: reading it would fail
+    SimPc pc;
+    installFixture(pc, builder);
+    ASSERT_EQ(show(pc, static_cast<int16_t>(first)), -1) << pc.describe();
+    EXPECT_EQ(pc.screen(), "257 9\n");
+    EXPECT_EQ(pc.bytesReadFromFile, 4u);
+    EXPECT_EQ(pc.filePosition, 4u);
+}
+
+TEST(ShowMessage, ABadMarkerIsFoundOnlyWhenItsMessageIsShown) {
+    MessageFileBuilder builder;
+    int before = builder.add({1, 2});
+    int bad = builder.add({3, 4}, -1, 254);
+    int after = builder.add({5, 6});
+    SimPc pc;
+    installFixture(pc, builder);
+    EXPECT_EQ(pc.call(openMessageFile), -1);  // the length is all that is checked at start
+
+    EXPECT_EQ(show(pc, static_cast<int16_t>(before)), -1);
+    EXPECT_EQ(pc.screen(), "1 2\n");
+
+    SimPc shown;
+    installFixture(shown, builder);
+    EXPECT_EQ(show(shown, static_cast<int16_t>(bad)), 1);
+    EXPECT_EQ(shown.row(0), dataError) << shown.describe();
+    EXPECT_EQ(shown.bytesReadFromFile, 1u);
+
+    SimPc later;
+    installFixture(later, builder);
+    EXPECT_EQ(show(later, static_cast<int16_t>(after)), -1);
+    EXPECT_EQ(later.screen(), "5 6\n");
+}
+
+TEST(ShowMessage, AWordNumberPastTheDictionaryEndsTheRunAfterTheWordsBeforeIt) {
+    MessageFileBuilder builder;
+    int bad = builder.add({12, 128 + 25, 99, 128 + 25, 100, 13});
+    SimPc pc;
+    installFixture(pc, builder);
+    EXPECT_EQ(show(pc, static_cast<int16_t>(bad)), 1);
+    EXPECT_EQ(pc.row(0), std::string("12 3299") + dataError) << pc.describe();
+    EXPECT_EQ(pc.bytesReadFromFile, 1u + 5u);  // the 13 after the bad number is never read
+}
+
+TEST(ShowMessage, AWordNumberThatWrapsNegativeIsADataError) {
+    // Three continuation bytes of 127 fill the 16 bits; the final byte
+    // shifts them on and leaves the value at -128.
+    MessageFileBuilder builder;
+    int bad = builder.add({128 + 127, 128 + 127, 128 + 127, 0});
+    SimPc pc;
+    installFixture(pc, builder);
+    EXPECT_EQ(show(pc, static_cast<int16_t>(bad)), 1);
+    EXPECT_EQ(pc.row(0), dataError);
+}
+
+TEST(ShowMessage, EndOfFileInsideTheLastRecord) {
+    struct Case {
+        std::vector<uint8_t> stream;  // the record's bytes, which end the file
+        int byteLength;               // what the index claims
+        const char* row;
+        int exitCode;
+    };
+    const Case cases[] = {
+        // A continuation byte last: the end of the file ends the number as
+        // value * 128 - 1.
+        {{4, 128 + 2}, 3, "4 255", -1},
+        {{4, 128 + 30}, 3, "4Message file data error", 1},  // 30 * 128 - 1 = 3839, out of range
+        // No continuation before the end: -1, out of range.
+        {{4}, 3, "4Message file data error", 1},
+        {{}, 1, "Message file data error", 1},
+    };
+    for (const Case& c : cases) {
+        MessageFileBuilder builder;
+        builder.add({1});
+        builder.padTo(messageFileLength - 1 - c.stream.size());
+        int last = builder.add(c.stream, c.byteLength);
+        SimPc pc;
+        installFixture(pc, builder);
+        EXPECT_EQ(show(pc, static_cast<int16_t>(last)), c.exitCode) << pc.describe();
+        EXPECT_EQ(pc.row(0), c.row);
+    }
+}
+
+TEST(ShowMessage, ANumberUnfinishedAtByteLengthIsCompletedFromTheBytesAfter) {
+    MessageFileBuilder builder;
+    // The record claims two bytes; its second number runs one byte past them.
+    int overrun = builder.add({3, 128 + 1, 2}, 2);
+    // Here the next byte is the next record's marker, 255, a continuation
+    // byte: 0 * 128 + 127 = 127, then 127 * 128 + 5 is out of range.
+    int intoMarker = builder.add({6, 128}, 2);
+    builder.add({5});
+    SimPc pc;
+    installFixture(pc, builder);
+    ASSERT_EQ(show(pc, static_cast<int16_t>(overrun)), -1) << pc.describe();
+    EXPECT_EQ(pc.screen(), "3 130\n");
+    EXPECT_EQ(bytesRead, 3);
+    EXPECT_EQ(pc.bytesReadFromFile, 4u);
+
+    SimPc marker;
+    installFixture(marker, builder);
+    EXPECT_EQ(show(marker, static_cast<int16_t>(intoMarker)), 1);
+    EXPECT_EQ(marker.row(0), std::string("6") + dataError) << marker.describe();
+}
+
+// ---- readWordNumber on its own -----------------------------------------------
+
+std::vector<uint8_t> rawBytes;
+int16_t readResult = 0;
+
+int16_t readOne(SimPc& pc, std::vector<uint8_t> bytes) {
+    pc.files["TAVIR.DAT"] = bytes;
+    readResult = 0;
+    EXPECT_EQ(pc.call([] {
+        platform::openFile("TAVIR.DAT");
+        readResult = readWordNumber();
+    }), -1);
+    return readResult;
+}
+
+TEST(ReadWordNumber, DecodesAndCountsItsBytes) {
+    struct Case {
+        std::vector<uint8_t> bytes;
+        int16_t value;
+        int16_t count;
+    };
+    const Case cases[] = {
+        {{5}, 5, 1},
+        {{128, 5}, 5, 2},
+        {{128, 128, 5, 7}, 5, 3},
+        {{153, 99}, 3299, 2},
+        {{153, 100}, 3300, 2},
+        {{255, 127}, 16383, 2},
+        {{129, 128, 0}, 16384, 3},
+        {{130, 128, 0}, -32768, 3},            // 2 * 16384 wraps into the sign bit
+        {{132, 128, 0, 9}, 0, 3},              // 4 * 16384 is shifted out entirely
+        {{255, 255, 255, 127}, -1, 4},         // every bit set
+        {{}, -1, 1},                           // end of file at once
+        {{128 + 3}, 3 * 128 - 1, 2},           // end of file after a continuation byte
+    };
+    for (const Case& c : cases) {
+        SimPc pc;
+        EXPECT_EQ(readOne(pc, c.bytes), c.value) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(bytesRead, c.count) << testing::PrintToString(c.bytes);
+    }
+}
+
+}  // namespace
