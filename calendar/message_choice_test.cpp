@@ -1,0 +1,161 @@
+// The scaling of a random number onto a range of messages, and the titles
+// that come before a dated message.
+#include "calendar/message_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/classify.h"
+#include "calendar/random.h"
+#include "console/sim/sim_pc.h"
+#include "data/day_kind_table.h"
+
+namespace {
+
+TEST(MessageChoice, ScalingBoundaries) {
+    struct Case {
+        int16_t first;
+        uint16_t count;
+        uint16_t r;
+        int message;
+    } cases[] = {
+        {254, 3, 0, 254},       {254, 3, 10922, 254}, {254, 3, 10923, 255},
+        {254, 3, 21845, 255},   {254, 3, 21846, 256}, {254, 3, 32767, 256},
+        {118, 2, 16383, 118},   {118, 2, 16384, 119}, {143, 52, 32767, 194},
+        {143, 52, 0, 143},      {7, 1, 32767, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scaleToRange(c.first, c.count, c.r), c.message)
+            << c.first << "+" << c.count << " r=" << c.r;
+    }
+}
+
+TEST(MessageChoice, DayKindRanges) {
+    EXPECT_EQ(dayMessageFor(17, 16383), 118);
+    EXPECT_EQ(dayMessageFor(17, 16384), 119);
+    EXPECT_EQ(dayMessageFor(24, 32767), 194);
+    EXPECT_EQ(dayMessageFor(24, 0), 143);
+    for (uint16_t kind = 0; kind < dayKindCount; ++kind) {
+        const DayKindRow& row = DayKindTable[kind];
+        EXPECT_EQ(dayMessageFor(kind, 0), row.firstMessage) << kind;
+        EXPECT_EQ(dayMessageFor(kind, 32767), row.firstMessage + row.messageCount - 1) << kind;
+    }
+}
+
+// Each slot of a range takes a run of r values of nearly equal length.
+TEST(MessageChoice, SlotsAreEvenRuns) {
+    for (uint16_t kind : {2, 16, 24, 39}) {
+        const DayKindRow& row = DayKindTable[kind];
+        std::vector<int> hits(row.messageCount, 0);
+        int previous = row.firstMessage;
+        for (uint32_t r = 0; r < 32768; ++r) {
+            int m = dayMessageFor(kind, static_cast<uint16_t>(r));
+            ASSERT_GE(m, previous);
+            ASSERT_LE(m, previous + 1);
+            previous = m;
+            ++hits[m - row.firstMessage];
+        }
+        int floor = 32768 / row.messageCount;
+        for (int h : hits) {
+            EXPECT_GE(h, floor) << kind;
+            EXPECT_LE(h, floor + 1) << kind;
+        }
+    }
+}
+
+TEST(MessageChoice, KeypressChoiceSkipsTheHelpPages) {
+    EXPECT_EQ(anyMessageFor(0), 2);
+    EXPECT_EQ(anyMessageFor(32767), 270);
+    int hits[271] = {};
+    for (uint32_t r = 0; r < 32768; ++r) ++hits[anyMessageFor(static_cast<uint16_t>(r))];
+    EXPECT_EQ(hits[0], 0);
+    EXPECT_EQ(hits[1], 0);
+    for (int m = 2; m <= 270; ++m) {
+        EXPECT_GE(hits[m], 121) << m;
+        EXPECT_LE(hits[m], 122) << m;
+    }
+}
+
+// The choices draw exactly one number from the generator.
+TEST(MessageChoice, ChoicesDrawOneNumber) {
+    seedRandom(1);  // first draw 346, then 130
+    dayKind = 24;
+    EXPECT_EQ(chooseDayMessage(), 143 + 52 * 346 / 32768);
+    EXPECT_EQ(chooseAnyMessage(), 2 + 269 * 130 / 32768);
+    EXPECT_EQ(nextRandom(), 10982);
+}
+
+// ---- Titles on the simulated PC ---------------------------------------------
+
+struct TitleCase {
+    platform::Date date;
+    const char* screen;
+};
+
+TEST(DayTitle, PrintedBeforeTheMessage) {
+    const TitleCase cases[] = {
+        {{2008, 12, 25}, "Christmas Day.\n"},
+        {{2008, 12, 24}, "Christmas Eve.\n"},
+        {{2008, 12, 31}, "New Year's Eve.\n"},
+        {{2008, 11, 30}, "Advent Sunday.\n"},
+        {{2011, 4, 24}, "Easter Sunday.\n"},
+        {{1993, 1, 1}, "The Naming and Circumcision of our Lord Jesus Christ.\n"},
+        {{2008, 12, 8}, ""},  // Advent, a season
+        {{2008, 7, 22}, ""},  // Trinity season
+        {{2008, 1, 3}, ""},   // Christmas season
+    };
+    for (const TitleCase& c : cases) {
+        SimPc pc;
+        pc.date = c.date;
+        ASSERT_EQ(pc.call([] {
+            classifyToday();
+            printDayTitle();
+        }), -1);
+        EXPECT_EQ(pc.screen(), c.screen) << pc.describe();
+    }
+}
+
+// A title ends in two line breaks: the message begins after a blank row, at
+// the start of its line.
+TEST(DayTitle, EndsWithABlankLine) {
+    SimPc pc;
+    pc.date = {2008, 12, 25};
+    ASSERT_EQ(pc.call([] {
+        classifyToday();
+        printDayTitle();
+    }), -1);
+    EXPECT_EQ(pc.cursorNow().row, 2);
+    EXPECT_EQ(pc.cursorNow().column, 0);
+}
+
+// Every titled day kind prints its own title.
+TEST(DayTitle, EveryFeastHasItsTitle) {
+    for (uint16_t kind = 0; kind < dayKindCount; ++kind) {
+        SimPc pc;
+        static uint16_t chosen;
+        chosen = kind;
+        ASSERT_EQ(pc.call([] {
+            dayKind = chosen;
+            printDayTitle();
+        }), -1);
+        uint16_t offset = DayTitles.dayKindTitle[kind];
+        std::string expected;
+        if (offset != noTitle) {
+            expected = &DayTitles.text[offset];
+            expected.resize(expected.size() - 1);  // the screen shows one blank row less
+        }
+        EXPECT_EQ(pc.screen(), expected) << "kind " << kind;
+    }
+}
+
+TEST(DayTitle, TitleTexts) {
+    EXPECT_STREQ(&DayTitles.text[DayTitles.dayKindTitle[26]], "Saint John The Baptist's Day.\n\n");
+    EXPECT_STREQ(&DayTitles.text[DayTitles.dayKindTitle[33]], "Saint Michael's and All Angels' Day.\n\n");
+    EXPECT_STREQ(&DayTitles.text[DayTitles.dayKindTitle[46]], "The Innocents' Day.\n\n");
+    EXPECT_EQ(DayTitles.dayKindTitle[43], noTitle);
+    EXPECT_STREQ(&DayTitles.text[DayTitles.christmasEve], "Christmas Eve.\n\n");
+    EXPECT_STREQ(&DayTitles.text[DayTitles.newYearsEve], "New Year's Eve.\n\n");
+}
+
+}  // namespace
