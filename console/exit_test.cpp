@@ -1,0 +1,87 @@
+#include "console/exit.h"
+
+#include <gtest/gtest.h>
+
+#include "console/screen.h"
+#include "console/sim/sim_pc.h"
+
+namespace {
+
+void runThenExit() {
+    adoptTextMode();
+    saveBreakState();
+    putString("Some text\n");
+    exitProgram(1);
+}
+
+TEST(ExitProgram, UnchangedModeKeepsTheScreenAndBlanksARow) {
+    SimPc pc;
+    pc.cursor[0] = {2, 0};
+    pc.typeKeys("k");
+    EXPECT_EQ(pc.call(runThenExit), 1);
+    EXPECT_EQ(pc.row(2), "Some text");
+    EXPECT_EQ(pc.row(3), "");
+    for (int c = 0; c < 80; ++c) EXPECT_EQ(pc.attributeAt(3, c), 0x07);
+    EXPECT_EQ(pc.cursorNow().row, 3);
+    EXPECT_EQ(pc.cursorNow().column, 0);
+    EXPECT_EQ(pc.keys.size(), 1u);  // no key wait
+    EXPECT_TRUE(pc.modesSet.empty());
+    EXPECT_EQ(pc.filesClosed, 1);
+}
+
+TEST(ExitProgram, BlanksStartWhereTheCursorStands) {
+    SimPc pc;
+    pc.call([] {
+        adoptTextMode();
+        putString("abc");
+        exitProgram(0);
+    });
+    EXPECT_EQ(pc.row(0), "abc");  // blanks from column 3, then back to column 0
+    EXPECT_EQ(pc.attributeAt(0, 3), 0x07);
+    EXPECT_EQ(pc.attributeAt(0, 2), 0x0E);
+    EXPECT_EQ(pc.cursorNow().column, 0);
+    EXPECT_EQ(pc.exitCode, 0);
+}
+
+TEST(ExitProgram, ChangedModeAsksForAKeyAndGivesTheModeBack) {
+    SimPc pc;
+    pc.mode = 1;
+    pc.typeKeys("k");
+    // Look at the screen while the prompt waits: run out of keys after it.
+    SimPc waiting;
+    waiting.mode = 1;
+    EXPECT_EQ(waiting.call(runThenExit), SimPc::outOfKeys);
+    EXPECT_EQ(waiting.row(0), "Some text");
+    EXPECT_EQ(waiting.row(1), "Type any key to resume");
+    EXPECT_EQ(waiting.attributeAt(1, 0), 0x07);
+
+    EXPECT_EQ(pc.call(runThenExit), 1);
+    EXPECT_EQ(pc.modesSet, (std::vector<uint8_t>{3, 1}));
+    EXPECT_EQ(pc.mode, 1);
+    EXPECT_EQ(pc.screen(), "");
+    EXPECT_TRUE(pc.keys.empty());
+}
+
+TEST(BreakChecking, OffDuringTheRunAndGivenBackOnlyWhenItWasOn) {
+    SimPc on;
+    on.breakChecking = 1;
+    static uint8_t during;
+    on.call([] {
+        saveBreakState();
+        during = platform::getBreakChecking();
+        exitProgram(0);
+    });
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(on.breakChecking, 1);
+    EXPECT_EQ(on.breakSets, (std::vector<uint8_t>{0, 1}));
+
+    SimPc off;
+    off.call([] {
+        saveBreakState();
+        exitProgram(0);
+    });
+    EXPECT_EQ(off.breakChecking, 0);
+    EXPECT_TRUE(off.breakSets.empty());
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "console/pause.h"
+
+#include <gtest/gtest.h>
+
+#include "console/sim/sim_pc.h"
+
+namespace {
+
+struct PauseCase {
+    platform::TimeOfDay start;
+    uint16_t seconds;
+    uint8_t clockStep;
+    platform::TimeOfDay lastReading;
+};
+
+uint16_t pauseLength;
+
+TEST(PauseSeconds, EndsAtTheFractionOfASecondItBeganAt) {
+    const PauseCase cases[] = {
+        {{12, 0, 5, 40}, 2, 1, {12, 0, 7, 40}},
+        {{12, 0, 5, 95}, 1, 1, {12, 0, 6, 90}},  // above 90 hundredths: ends at 90
+        {{12, 0, 5, 40}, 2, 7, {12, 0, 7, 43}},  // a coarse clock: the first reading at or after .40
+        {{12, 0, 5, 40}, 0, 1, {12, 0, 5, 41}},  // no pause: back at once
+        {{12, 59, 59, 50}, 1, 1, {13, 0, 0, 50}},
+    };
+    for (const PauseCase& c : cases) {
+        SimPc pc;
+        pc.clock = c.start;
+        pc.clockStep = c.clockStep;
+        pauseLength = c.seconds;
+        pc.call([] { pauseSeconds(pauseLength); });
+        const auto& got = pc.lastReading;
+        EXPECT_EQ((std::vector<int>{got.hours, got.minutes, got.seconds, got.hundredths}),
+                  (std::vector<int>{c.lastReading.hours, c.lastReading.minutes, c.lastReading.seconds,
+                                    c.lastReading.hundredths}))
+            << "pause of " << c.seconds << " from second " << int(c.start.seconds) << "." << int(c.start.hundredths);
+    }
+}
+
+TEST(PauseSeconds, ReadsNoKey) {
+    SimPc pc;
+    pc.typeKeys("x");
+    pc.call([] { pauseSeconds(1); });
+    EXPECT_EQ(pc.keys.size(), 1u);
+}
+
+}  // namespace

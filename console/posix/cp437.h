@@ -1,0 +1,15 @@
+// Code page 437: the glyph the PC shows for each byte, as Unicode.
+#pragma once
+
+#include <stdint.h>
+
+namespace cp437 {
+
+// Unicode code point of the PC glyph for byte b.
+uint16_t glyph(uint8_t b);
+
+// Writes the UTF-8 form of the glyph for b into out (at least 3 bytes);
+// returns the number of bytes.
+int toUtf8(uint8_t b, char* out);
+
+}  // namespace cp437

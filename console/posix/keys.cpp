@@ -1,0 +1,65 @@
+// The keyboard services on a terminal, or on standard input when there is
+// no terminal; there an exhausted input counts as Enter, so nothing hangs.
+#include <errno.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "console/platform.h"
+#include "console/posix/key_decoder.h"
+#include "console/posix/terminal.h"
+
+namespace {
+
+constexpr int sequenceWaitMs = 30;  // tells a lone Escape from the start of a sequence
+
+KeyDecoder& decoder() {
+    static KeyDecoder instance(!terminal::hasTerminal());
+    return instance;
+}
+
+bool inputEnded = false;
+
+// Waits up to timeoutMs (-1: for ever) for bytes and decodes them.
+void gather(int timeoutMs) {
+    pollfd input{terminal::inputFd(), POLLIN, 0};
+    int ready = poll(&input, 1, timeoutMs);
+    if (ready < 0) {
+        if (errno != EINTR) inputEnded = true;
+        return;
+    }
+    if (ready == 0) {
+        if (decoder().waiting()) decoder().timeOut();
+        return;
+    }
+    unsigned char bytes[64];
+    ssize_t n = read(input.fd, bytes, sizeof bytes);
+    if (n < 0 && errno == EINTR) return;
+    if (n <= 0) {
+        inputEnded = true;
+        return;
+    }
+    for (ssize_t i = 0; i < n; ++i) decoder().feed(bytes[i]);
+}
+
+}  // namespace
+
+namespace platform {
+
+uint16_t readKey() {
+    terminal::flush();
+    while (!decoder().hasKey()) {
+        if (inputEnded) return 0x1C0D;
+        gather(decoder().waiting() ? sequenceWaitMs : -1);
+    }
+    return decoder().takeKey();
+}
+
+bool keyStatus() {
+    if (decoder().hasKey() || inputEnded) return true;
+    terminal::flush();
+    gather(1);  // a short wait, so the key poll does not hold a core
+    while (decoder().waiting() && !inputEnded) gather(sequenceWaitMs);
+    return decoder().hasKey() || inputEnded;
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+// Break checking, the clock, the message file and the end of the process.
+// The clock is read through the C library so that tools which move the
+// clock for a test (faketime) move it for the program too.
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "console/platform.h"
+#include "console/posix/terminal.h"
+
+namespace {
+
+struct MessageFile {
+    int fd = -1;
+    unsigned char buffer[512];
+    ssize_t filled = 0;
+    ssize_t next = 0;
+};
+
+MessageFile file;
+
+tm localNow(long* nanoseconds) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    if (nanoseconds != nullptr) *nanoseconds = now.tv_nsec;
+    return local;
+}
+
+}  // namespace
+
+namespace platform {
+
+uint8_t getBreakChecking() {
+    return terminal::signalKeysAtStart() ? 1 : 0;
+}
+
+void setBreakChecking(uint8_t on) {
+    terminal::setSignalKeys(on != 0);
+}
+
+TimeOfDay getTimeOfDay() {
+    long nanoseconds = 0;
+    tm local = localNow(&nanoseconds);
+    return TimeOfDay{static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
+                     static_cast<uint8_t>(local.tm_sec > 59 ? 59 : local.tm_sec),
+                     static_cast<uint8_t>(nanoseconds / 10'000'000)};
+}
+
+void idleHundredths(uint8_t hundredths) {
+    terminal::flush();
+    timespec wait{hundredths / 100, (hundredths % 100) * 10'000'000L};
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
+Date getDate() {
+    tm local = localNow(nullptr);
+    return Date{static_cast<int16_t>(local.tm_year + 1900), static_cast<uint8_t>(local.tm_mon + 1),
+                static_cast<uint8_t>(local.tm_mday)};
+}
+
+uint32_t calendarSeconds() {
+    return static_cast<uint32_t>(time(nullptr));
+}
+
+bool openFile(const char* name) {
+    // Non-blocking only for the open itself, so that naming a pipe cannot hang the run.
+    file.fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file.fd < 0) return false;
+    fcntl(file.fd, F_SETFL, fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+    file.filled = file.next = 0;
+    return true;
+}
+
+int32_t fileLength() {
+    struct stat about {};
+    if (fstat(file.fd, &about) != 0 || !S_ISREG(about.st_mode) || about.st_size > 0x7FFFFFFF) return -1;
+    return static_cast<int32_t>(about.st_size);
+}
+
+void seekFile(uint32_t position) {
+    lseek(file.fd, static_cast<off_t>(position), SEEK_SET);
+    file.filled = file.next = 0;
+}
+
+int16_t readByte() {
+    if (file.next == file.filled) {
+        file.filled = read(file.fd, file.buffer, sizeof file.buffer);
+        file.next = 0;
+        if (file.filled <= 0) {
+            file.filled = 0;
+            return -1;
+        }
+    }
+    return file.buffer[file.next++];
+}
+
+void closeAllFiles() {
+    if (file.fd >= 0) close(file.fd);
+    file.fd = -1;
+}
+
+void endProcess(uint8_t code) {
+    terminal::restore();
+    _exit(code);
+}
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+// Terminal set-up and restore. Escape sequences used (VT100/xterm):
+//   ESC[?7l / ESC[?7h      auto-wrap off / on
+//   ESC[?1049h / ESC[?1049l alternate screen on / off
+//   ESC[2J ESC[H           clear, cursor home
+//   ESC[nC ESC[nA ESC[nB   cursor forward, up, down
+//   ESC[0;..m              colours (SGR)
+#include "console/posix/terminal.h"
+
+#include <fcntl.h>
+
+#include <initializer_list>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace terminal {
+namespace {
+
+struct TerminalState {
+    bool begun = false;
+    int fd = -1;              // /dev/tty, or -1
+    bool dumb = false;        // TERM=dumb: no escape sequences at all
+    bool noColour = false;    // NO_COLOR set
+    termios saved{};          // as found
+    termios raw{};            // as used during the run
+    bool rawSet = false;
+    bool alternate = false;   // in the alternate screen
+    bool autoWrapOff = false;
+    int width = 80;
+    int height = 25;
+    char out[4096];
+    size_t used = 0;
+};
+
+TerminalState state;
+
+void writeAll(int fd, const char* bytes, size_t n) {
+    while (n > 0) {
+        ssize_t done = ::write(fd, bytes, n);
+        if (done <= 0) return;  // nowhere to write: nothing more can be shown
+        bytes += done;
+        n -= static_cast<size_t>(done);
+    }
+}
+
+int outputFd() {
+    return state.fd >= 0 ? state.fd : STDOUT_FILENO;
+}
+
+// Only async-signal-safe calls: it also runs from the signal handler.
+void restoreNow() {
+    if (state.fd < 0) return;
+    const char* undo = "\x1b[0m\x1b[?7h";
+    if (!state.dumb) {
+        if (state.autoWrapOff) writeAll(state.fd, undo, strlen(undo));
+        if (state.alternate) writeAll(state.fd, "\x1b[?1049l", 8);
+    }
+    state.autoWrapOff = false;
+    state.alternate = false;
+    if (state.rawSet) tcsetattr(state.fd, TCSANOW, &state.saved);
+    state.rawSet = false;
+}
+
+void onSignal(int signal) {
+    writeAll(outputFd(), state.out, state.used);
+    state.used = 0;
+    restoreNow();
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void catchSignals() {
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(s, &action, nullptr);
+}
+
+}  // namespace
+
+void begin() {
+    if (state.begun) return;
+    state.begun = true;
+    const char* term = getenv("TERM");
+    state.dumb = term != nullptr && strcmp(term, "dumb") == 0;
+    state.noColour = getenv("NO_COLOR") != nullptr;
+    state.fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (state.fd < 0) return;
+    winsize size{};
+    if (ioctl(state.fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+        state.width = size.ws_col;
+        state.height = size.ws_row > 0 ? size.ws_row : 25;
+    }
+    if (tcgetattr(state.fd, &state.saved) != 0) {
+        close(state.fd);
+        state.fd = -1;
+        return;
+    }
+    catchSignals();
+    state.raw = state.saved;
+    state.raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
+    state.raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);  // a line feed only moves down
+    state.raw.c_cflag |= CS8;
+    state.raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+    state.raw.c_cc[VMIN] = 1;
+    state.raw.c_cc[VTIME] = 0;
+    // TCSANOW, not TCSAFLUSH: keys typed before the run stay in the buffer.
+    tcsetattr(state.fd, TCSANOW, &state.raw);
+    state.rawSet = true;
+    if (!state.dumb) {
+        write("\x1b[?7l");
+        state.autoWrapOff = true;
+    }
+}
+
+bool hasTerminal() {
+    begin();
+    return state.fd >= 0;
+}
+
+bool streamOutput() {
+    begin();
+    return state.fd < 0 || state.dumb;
+}
+
+bool colourOutput() {
+    return !streamOutput() && !state.noColour;
+}
+
+int columns() {
+    begin();
+    return state.width;
+}
+
+int rows() {
+    begin();
+    return state.height;
+}
+
+int inputFd() {
+    begin();
+    return state.fd >= 0 ? state.fd : STDIN_FILENO;
+}
+
+void write(const char* bytes, size_t n) {
+    if (state.used + n > sizeof state.out) flush();
+    if (n > sizeof state.out) {
+        writeAll(outputFd(), bytes, n);
+        return;
+    }
+    memcpy(state.out + state.used, bytes, n);
+    state.used += n;
+}
+
+void write(const char* text) {
+    write(text, strlen(text));
+}
+
+void flush() {
+    writeAll(outputFd(), state.out, state.used);
+    state.used = 0;
+}
+
+bool signalKeysAtStart() {
+    begin();
+    return state.fd >= 0 && (state.saved.c_lflag & ISIG) != 0;
+}
+
+void setSignalKeys(bool on) {
+    begin();
+    if (!state.rawSet) return;
+    if (on) state.raw.c_lflag |= ISIG;
+    else state.raw.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    tcsetattr(state.fd, TCSANOW, &state.raw);
+}
+
+void enterAlternateScreen() {
+    if (streamOutput()) return;
+    if (!state.alternate) write("\x1b[?1049h");
+    state.alternate = true;
+    write("\x1b[0m\x1b[2J\x1b[H");
+}
+
+void leaveAlternateScreen() {
+    if (streamOutput() || !state.alternate) return;
+    write("\x1b[0m\x1b[?1049l");
+    state.alternate = false;
+}
+
+void restore() {
+    flush();
+    restoreNow();
+}
+
+}  // namespace terminal

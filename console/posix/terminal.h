@@ -1,0 +1,36 @@
+// The POSIX terminal behind the platform functions: the controlling
+// terminal in raw mode, or plain standard streams when there is none.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+namespace terminal {
+
+// Opens /dev/tty and puts it in raw mode without discarding type-ahead, on
+// first use. Safe to call often.
+void begin();
+
+bool hasTerminal();   // a controlling terminal was opened
+bool streamOutput();  // plain text out: no terminal, or TERM=dumb
+bool colourOutput();  // colours wanted: a terminal, not dumb, NO_COLOR unset
+int columns();        // terminal width, 80 when unknown
+int rows();
+
+int inputFd();
+void write(const char* bytes, size_t n);
+void write(const char* text);
+void flush();  // before every wait, so what was written is on the screen
+
+// Break checking stands for the terminal's signal keys (ISIG).
+bool signalKeysAtStart();
+void setSignalKeys(bool on);
+
+// Alternate screen, auto-wrap and colours, undone by restore().
+void enterAlternateScreen();
+void leaveAlternateScreen();
+
+// Puts the terminal back as it was found: on every way out.
+void restore();
+
+}  // namespace terminal

@@ -1,0 +1,160 @@
+// The video services on a terminal. The terminal's own cursor is moved only
+// when a cell is written somewhere other than where it stands, and only
+// within its row (carriage return, cursor forward), so nothing depends on
+// knowing the absolute row the run began on. Rows change only at a line feed.
+#include <stdlib.h>
+#include <string.h>
+
+#include <stdio.h>
+
+#include <initializer_list>
+
+#include "console/platform.h"
+#include "console/posix/cp437.h"
+#include "console/posix/terminal.h"
+#include "console/posix/video_colour.h"
+
+namespace {
+
+struct ScreenState {
+    bool known = false;
+    uint8_t startMode = 3;  // what the terminal counts as at start
+    uint8_t mode = 3;
+    platform::CursorPosition cursor{0, 0};
+    int terminalColumn = 0;  // where the terminal's cursor stands; -1 unknown
+    int attribute = -1;      // colours last sent; -1 none yet
+    bool utf8 = true;
+    int streamColumn = 0;    // characters already written on the line, in stream output
+};
+
+ScreenState video;
+
+bool localeIsUtf8() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        return strstr(value, "UTF-8") != nullptr || strstr(value, "utf8") != nullptr ||
+               strstr(value, "utf-8") != nullptr || strstr(value, "UTF8") != nullptr;
+    }
+    return true;
+}
+
+void learnStartMode() {
+    if (video.known) return;
+    video.known = true;
+    video.utf8 = localeIsUtf8();
+    if (!terminal::hasTerminal()) video.startMode = 3;
+    else if (terminal::columns() < 80) video.startMode = 1;  // a 40-column mode: start-up sets mode 3
+    else if (!terminal::colourOutput()) video.startMode = 2;
+    else video.startMode = 3;
+    video.mode = video.startMode;
+}
+
+void writeGlyph(uint8_t c) {
+    char bytes[3];
+    if (c >= 32 && c < 127) {
+        bytes[0] = static_cast<char>(c);
+        terminal::write(bytes, 1);
+    } else if (video.utf8) {
+        terminal::write(bytes, static_cast<size_t>(cp437::toUtf8(c, bytes)));
+    } else {
+        terminal::write("?", 1);
+    }
+}
+
+void streamCell(int column, uint8_t c) {
+    if (column < video.streamColumn) {  // text over text already out: start a new line
+        terminal::write("\n", 1);
+        video.streamColumn = 0;
+    }
+    if (c == ' ') return;  // blanks are written only when something follows them
+    for (; video.streamColumn < column; ++video.streamColumn) terminal::write(" ", 1);
+    writeGlyph(c);
+    video.streamColumn = column + 1;
+}
+
+int drawableColumns() {
+    return terminal::columns() < 80 ? terminal::columns() : 80;
+}
+
+// Brings the terminal's cursor to the column the program's cursor names.
+void moveTerminalCursor(int column) {
+    if (video.terminalColumn == column || column >= drawableColumns()) return;
+    char move[16];
+    terminal::write("\r", 1);
+    if (column > 0) terminal::write(move, static_cast<size_t>(snprintf(move, sizeof move, "\x1b[%dC", column)));
+    video.terminalColumn = column;
+}
+
+void terminalCell(int column, uint8_t c, uint8_t attribute) {
+    moveTerminalCursor(column);
+    if (terminal::colourOutput() && attribute != video.attribute) {
+        terminal::write(colourSequence(attribute).text);
+        video.attribute = attribute;
+    }
+    writeGlyph(c);
+    // Auto-wrap is off: at the last column the terminal's cursor stays put.
+    video.terminalColumn = column + 1 < terminal::columns() ? column + 1 : -1;
+}
+
+}  // namespace
+
+namespace platform {
+
+VideoState getVideoMode() {
+    learnStartMode();
+    return VideoState{video.mode, 0};
+}
+
+void setVideoMode(uint8_t mode) {
+    learnStartMode();
+    video.mode = mode;
+    if (mode == video.startMode) terminal::leaveAlternateScreen();
+    else terminal::enterAlternateScreen();
+    if (terminal::streamOutput() && video.streamColumn > 0) terminal::write("\n", 1);
+    video.cursor = {0, 0};
+    video.terminalColumn = 0;
+    video.attribute = -1;
+    video.streamColumn = 0;
+}
+
+CursorPosition readCursor(uint8_t) {
+    return video.cursor;
+}
+
+void setCursor(uint8_t, uint8_t row, uint8_t column) {
+    if (row != video.cursor.row && !terminal::streamOutput()) {
+        char move[16];
+        int rowsDown = row - video.cursor.row;
+        int n = snprintf(move, sizeof move, "\x1b[%d%c", rowsDown > 0 ? rowsDown : -rowsDown, rowsDown > 0 ? 'B' : 'A');
+        terminal::write(move, static_cast<size_t>(n));
+    }
+    video.cursor = {row, column};
+    if (!terminal::streamOutput()) moveTerminalCursor(column);
+}
+
+void writeCell(uint8_t, uint8_t character, uint8_t attribute) {
+    learnStartMode();
+    int column = video.cursor.column;
+    if (column >= drawableColumns()) return;  // past the right edge: accepted, not drawn
+    if (terminal::streamOutput()) streamCell(column, character);
+    else terminalCell(column, character, attribute);
+}
+
+void teletype(uint8_t character) {
+    learnStartMode();
+    if (character == 10) {
+        terminal::write("\n", 1);
+        video.streamColumn = 0;
+        int lastRow = terminal::rows() - 1;
+        if (video.cursor.row < lastRow && video.cursor.row < 255) ++video.cursor.row;
+    } else if (character == 13) {
+        if (!terminal::streamOutput()) terminal::write("\r", 1);
+        video.cursor.column = 0;
+        video.terminalColumn = 0;
+    } else if (character == 7) {
+        if (terminal::hasTerminal()) terminal::write("\a", 1);
+    }
+}
+
+}  // namespace platform
