@@ -1,0 +1,171 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/sim/sim_pc.h"
+
+namespace {
+
+std::vector<std::string> words;
+std::vector<char*> argv;
+
+struct Parsed {
+    int exitCode;  // -1 when parsing returned
+    std::string screen;
+    Settings settings;
+    int bells;
+};
+
+Parsed parse(std::vector<std::string> args, const std::string& keys = "") {
+    words = std::move(args);
+    words.insert(words.begin(), "TAVIR");
+    argv.clear();
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    SimPc pc;
+    pc.typeKeys(keys);
+    int code = pc.call([] { parseSwitches(static_cast<int>(words.size()), argv.data()); });
+    return Parsed{code, pc.screen(), settings, pc.bells};
+}
+
+constexpr const char* invalid = "Invalid Parameter\n";
+
+TEST(ParseSwitches, NoWordsKeepTheDefaults) {
+    Parsed p = parse({});
+    EXPECT_EQ(p.exitCode, -1);
+    EXPECT_EQ(p.screen, "");
+    EXPECT_EQ(p.settings.nameLength, 0);
+    EXPECT_EQ(p.settings.baseSeconds, 2);
+    EXPECT_EQ(p.settings.secondsPerLine, 2);
+    EXPECT_EQ(p.settings.messageMode, 0);
+    EXPECT_EQ(p.settings.waitForKey, 0);
+    EXPECT_EQ(p.settings.dateMode, 1);
+    EXPECT_STREQ(p.settings.messageFileName, "TAVIR.DAT");
+    EXPECT_STREQ(p.settings.userName, "");
+}
+
+struct Accepted {
+    std::vector<std::string> words;
+    int16_t messageMode, dateMode, waitForKey, baseSeconds, secondsPerLine;
+};
+
+TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
+    const Accepted cases[] = {
+        {{"/M"}, 1, 1, 0, 2, 2},
+        {{"/m"}, 1, 1, 0, 2, 2},
+        {{"/D"}, 0, 0, 0, 2, 2},  // still the help pages: dateMode matters only with /M
+        {{"/M", "/d"}, 1, 0, 0, 2, 2},
+        {{"/M", "/?"}, 0, 1, 0, 2, 2},  // the later word wins
+        {{"/?", "/M"}, 1, 1, 0, 2, 2},
+        {{"/w"}, 0, 1, 1, 2, 2},
+        {{"/I"}, 0, 1, 0, 0, 0},
+        {{"!M0", "!N9"}, 0, 1, 0, 0, 9},
+        {{"!m5", "!n1"}, 0, 1, 0, 5, 1},
+        {{"/I", "!N3"}, 0, 1, 0, 0, 3},
+        {{"!M5", "/I"}, 0, 1, 0, 0, 0},
+        {{"/I", "!M5"}, 0, 1, 0, 5, 0},
+    };
+    for (const Accepted& c : cases) {
+        Parsed p = parse(c.words);
+        std::string label = ::testing::PrintToString(c.words);
+        EXPECT_EQ(p.exitCode, -1) << label;
+        EXPECT_EQ(p.screen, "") << label;
+        EXPECT_EQ(p.settings.messageMode, c.messageMode) << label;
+        EXPECT_EQ(p.settings.dateMode, c.dateMode) << label;
+        EXPECT_EQ(p.settings.waitForKey, c.waitForKey) << label;
+        EXPECT_EQ(p.settings.baseSeconds, c.baseSeconds) << label;
+        EXPECT_EQ(p.settings.secondsPerLine, c.secondsPerLine) << label;
+    }
+}
+
+TEST(ParseSwitches, BadWordsEndTheRunWithOneInvalidParameter) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"-M"}, {"GO"}, {"/"}, {"!"}, {"/X"}, {"/Mx"}, {"/?x"}, {"/DD"}, {"/Ix"}, {"/W1"},
+        {"!M"}, {"!M12"}, {"!Mx"}, {"!N"}, {"!O"}, {"!Q"}, {"!D"}, {"!?"}, {""},
+        {"/M", "/X", "-q"},
+    };
+    for (const auto& c : cases) {
+        Parsed p = parse(c);
+        std::string label = ::testing::PrintToString(c);
+        EXPECT_EQ(p.exitCode, 1) << label;
+        EXPECT_EQ(p.screen, "Invalid Parameter\n") << label;
+    }
+}
+
+TEST(ParseSwitches, FileNameOfUpTo78Characters) {
+    std::string name78(78, 'f');
+    Parsed ok = parse({"/F" + name78});
+    EXPECT_EQ(ok.exitCode, -1);
+    EXPECT_EQ(std::string(ok.settings.messageFileName), name78);
+
+    Parsed empty = parse({"/f"});
+    EXPECT_EQ(empty.exitCode, -1);
+    EXPECT_STREQ(empty.settings.messageFileName, "");
+
+    Parsed tooLong = parse({"/F" + std::string(79, 'f')});
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_EQ(tooLong.screen, "File name must be less than 80 characters\n\n" + std::string(invalid));
+    EXPECT_STREQ(tooLong.settings.messageFileName, "TAVIR.DAT");
+}
+
+TEST(ParseSwitches, NameOfUpTo19Characters) {
+    Parsed ok = parse({"!L" + std::string(19, 'n')});
+    EXPECT_EQ(ok.exitCode, -1);
+    EXPECT_EQ(ok.settings.nameLength, 19);
+
+    Parsed tooLong = parse({"!l" + std::string(20, 'n'), "/M"});
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_EQ(tooLong.screen, "Name must be less than 20 characters\n\n" + std::string(invalid));
+    EXPECT_EQ(tooLong.settings.nameLength, 0);
+    EXPECT_STREQ(tooLong.settings.userName, "");
+}
+
+TEST(ParseSwitches, HugeWordsAreMeasuredWithoutWrapping) {
+    // 65,536 + 2 characters would wrap a 16-bit count to 2 and pass.
+    for (size_t length : {size_t(65536), size_t(70000)}) {
+        Parsed file = parse({"/F" + std::string(length, 'x')});
+        EXPECT_EQ(file.exitCode, 1);
+        EXPECT_EQ(file.screen, "File name must be less than 80 characters\n\n" + std::string(invalid));
+        Parsed name = parse({"!L" + std::string(length, 'x')});
+        EXPECT_EQ(name.exitCode, 1);
+        EXPECT_EQ(name.screen, "Name must be less than 20 characters\n\n" + std::string(invalid));
+    }
+}
+
+TEST(ParseSwitches, TwoBadWordsOneOfThemLong) {
+    Parsed p = parse({"/X", "/F" + std::string(100, 'a')});
+    EXPECT_EQ(p.exitCode, 1);
+    EXPECT_EQ(p.screen, "File name must be less than 80 characters\n\n" + std::string(invalid));
+}
+
+TEST(ParseSwitches, LoneNamePromptsAtOnce) {
+    Parsed p = parse({"!L", "/M"}, "john\n");
+    EXPECT_EQ(p.exitCode, -1);
+    EXPECT_EQ(p.screen, "What is your name? john\n");
+    EXPECT_STREQ(p.settings.userName, "john");
+    EXPECT_EQ(p.settings.nameLength, 4);
+    EXPECT_EQ(p.settings.messageMode, 1);
+}
+
+TEST(ParseSwitches, PromptComesBeforeTheInvalidParameter) {
+    Parsed p = parse({"!L", "/X"}, "ann\n");
+    EXPECT_EQ(p.exitCode, 1);
+    EXPECT_EQ(p.screen, "What is your name? ann\nInvalid Parameter\n");
+}
+
+TEST(ParseSwitches, EmptyAnswerLeavesTheGreetingOff) {
+    Parsed p = parse({"!L"}, "\n");
+    EXPECT_EQ(p.exitCode, -1);
+    EXPECT_EQ(p.settings.nameLength, 0);
+}
+
+TEST(ParseSwitches, LaterNameReplacesTheEarlier) {
+    Parsed p = parse({"!Lanne", "!Lbo"});
+    EXPECT_STREQ(p.settings.userName, "bo");
+    EXPECT_EQ(p.settings.nameLength, 2);
+}
+
+}  // namespace
