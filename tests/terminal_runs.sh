@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Whole runs of the program on a real terminal: tmux gives it an 80x25
+# pseudo-terminal, send-keys types, capture-pane reads the screen.
+# Usage: terminal_runs.sh BUILD_DIR
+set -uo pipefail
+
+build=$(cd "$1" && pwd)
+program="$build/tavir"
+work=$(mktemp -d)
+socket="tavir-test-$$"
+failures=0
+trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+
+tm() { tmux -L "$socket" "$@"; }
+
+# Starts a fresh shell in an 80x25 (or given width) window, in the work folder.
+start() {
+  local width=${1:-80}
+  tm kill-session -t run 2>/dev/null
+  tm new-session -d -s run -x "$width" -y 25 "env -i PATH=$PATH TERM=xterm-256color LANG=C.UTF-8 HOME=$work bash --norc --noprofile"
+  tm set-option -t run status off >/dev/null
+  tm send-keys -t run "cd $work && PS1='$ ' && clear" Enter
+  sleep 0.3
+}
+
+screen() { tm capture-pane -t run -p; }
+
+# Waits until the screen shows the text (a fixed string), up to 10 seconds.
+wait_for() {
+  local text=$1
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+check() {
+  local name=$1; shift
+  if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; echo "--- screen ---"; screen; echo "--------------"; failures=$((failures + 1)); fi
+}
+
+# Runs a command line in the shell with the terminal settings taken before
+# and after it, and its exit code left in rc.txt.
+run() {
+  tm send-keys -t run "stty -g > before.txt; $*; echo \$? > rc.txt; stty -g > after.txt; echo RUN\"\"DONE" Enter
+}
+
+finished() { wait_for RUNDONE && sleep 0.1; }
+exit_code_is() { [ "$(cat "$work/rc.txt" 2>/dev/null)" = "$1" ]; }
+terminal_kept() { cmp -s "$work/before.txt" "$work/after.txt"; }
+shows() { screen | grep -qF -- "$1"; }
+hides() { ! screen | grep -qF -- "$1"; }
+
+cp "$build/TAVIR.DAT" "$work/" 2>/dev/null
+# One idle session keeps the server up while the test sessions come and go.
+tm -f /dev/null new-session -d -s keep "sleep 600"
+
+# A bad switch.
+start
+run "$program /X"
+check "bad switch finishes" finished
+check "bad switch says Invalid Parameter" shows "Invalid Parameter"
+check "bad switch exits 1" exit_code_is 1
+check "bad switch leaves the terminal as it was" terminal_kept
+
+# The name prompt with its line editor.
+start
+run "$program '!L'"
+check "name prompt" wait_for "What is your name?"
+tm send-keys -t run "ab" BSpace "c" Enter
+check "name entry finishes" finished
+check "typed ab, Backspace, c shows ac" shows "What is your name? ac"
+check "name entry leaves the terminal as it was" terminal_kept
+
+# A missing message file.
+start
+run "$program /Fnowhere.dat"
+check "missing file finishes" finished
+check "missing file is reported" shows "Unable to open message file"
+check "missing file exits 1" exit_code_is 1
+check "missing file leaves the terminal as it was" terminal_kept
+
+if [ -f "$work/TAVIR.DAT" ]; then
+  # The help pages, a key between them.
+  start
+  run "$program"
+  check "help page 0 and its prompt" wait_for "Press any key to proceed"
+  tm send-keys -t run x
+  check "help pages finish" finished
+  check "the prompt is wiped" hides "Press any key to proceed"
+  check "help pages exit 0" exit_code_is 0
+  check "help pages leave the terminal as it was" terminal_kept
+
+  # Keypress mode with the output redirected: the screen still shows all.
+  start
+  run "$program /M /D /I '!Ljohn' > out.txt"
+  check "keypress prompt" wait_for "Type any key to display message"
+  tm send-keys -t run Space
+  check "keypress run finishes" finished
+  check "greeting with a capital" shows "Peace be with you, John."
+  check "keypress prompt wiped" hides "Type any key to display message"
+  check "nothing went to standard output" test ! -s "$work/out.txt"
+  check "keypress run exits 0" exit_code_is 0
+  check "keypress run leaves the terminal as it was" terminal_kept
+
+  # Dated mode on a fixed day; Ctrl-C is a key during the run, not a break.
+  start
+  run "faketime '2000-12-25 10:00:00' $program /M /W"
+  check "dated title" wait_for "Christmas Day."
+  tm send-keys -t run C-c
+  check "Ctrl-C answers the key wait" finished
+  check "dated run exits 0" exit_code_is 0
+  check "dated run leaves the terminal as it was" terminal_kept
+
+  # Outside the calendar's years.
+  start
+  run "faketime '2014-01-01 10:00:00' $program /M"
+  check "year refused" finished
+  check "year message" shows "The TAVIR 1.0 calendar only works from 1993 to 2013."
+  check "year hint" shows "Try using the /D option."
+  check "year refused exits 1" exit_code_is 1
+
+  # A terminal narrower than 80 columns counts as a 40-column mode: the run
+  # switches to a screen of its own and gives the old one back after a key.
+  start 60
+  tm send-keys -t run "echo KEEPME" Enter
+  run "$program /M /D /I"
+  check "narrow: keypress prompt" wait_for "Type any key to display message"
+  check "narrow: own screen" hides "KEEPME"
+  tm send-keys -t run Space
+  check "narrow: resume prompt" wait_for "Type any key to resume"
+  tm send-keys -t run Space
+  check "narrow: finishes" finished
+  check "narrow: old screen back" shows "KEEPME"
+  check "narrow: exits 0" exit_code_is 0
+  check "narrow: terminal as it was" terminal_kept
+
+  # Ended by a signal during the pause: the terminal is still given back.
+  start
+  run "$program /M /D '!M9'"
+  check "pause: keypress prompt" wait_for "Type any key to display message"
+  tm send-keys -t run Space
+  sleep 0.5
+  pkill -TERM -f "^$program /M /D" 
+  check "terminated run finishes" finished
+  check "terminated run leaves the terminal as it was" terminal_kept
+fi
+
+# With no terminal at all the program still runs, on the standard streams.
+if [ -f "$work/TAVIR.DAT" ]; then
+  (cd "$work" && setsid "$program" /M /D /I < /dev/null > plain.txt 2>&1; echo $? > plain-rc.txt)
+  check "no terminal: exits 0" test "$(cat "$work/plain-rc.txt")" = 0
+  check "no terminal: text on standard output" grep -q "[a-z]" "$work/plain.txt"
+  check "no terminal: no escape sequences" bash -c "! grep -q $'\x1b' '$work/plain.txt'"
+else
+  (cd "$work" && setsid "$program" /X < /dev/null > plain.txt 2>&1; echo $? > plain-rc.txt)
+  check "no terminal: bad switch exits 1" test "$(cat "$work/plain-rc.txt")" = 1
+  check "no terminal: message on standard output" grep -q "Invalid Parameter" "$work/plain.txt"
+fi
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
