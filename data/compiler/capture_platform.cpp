@@ -1,0 +1,57 @@
+// The capturing backend: only the video services the screen output uses.
+#include "data/compiler/capture_platform.h"
+
+#include "console/platform.h"
+#include "messages/renderer.h"
+
+// The dictionary renderWord reads; set for each rendering.
+constinit const Dictionary* activeDictionary = nullptr;
+
+namespace {
+
+std::vector<std::string> screenLines{""};
+uint8_t cursorRow = 0;
+uint8_t cursorColumn = 0;
+
+}  // namespace
+
+namespace platform {
+
+VideoState getVideoMode() { return {3, 0}; }
+void setVideoMode(uint8_t) {}
+CursorPosition readCursor(uint8_t) { return {cursorRow, cursorColumn}; }
+void setCursor(uint8_t, uint8_t row, uint8_t column) {
+    cursorRow = row;
+    cursorColumn = column;
+}
+void writeCell(uint8_t, uint8_t character, uint8_t) {
+    std::string& line = screenLines.back();
+    if (line.size() <= cursorColumn) line.resize(cursorColumn + 1u, ' ');
+    line[cursorColumn] = static_cast<char>(character);
+}
+void teletype(uint8_t character) {
+    if (character == 10) {
+        screenLines.emplace_back();
+        ++cursorRow;
+    } else if (character == 13) {
+        cursorColumn = 0;
+    }
+}
+
+}  // namespace platform
+
+std::string renderThroughProgram(const CompiledDictionary& d, const std::vector<int>& words) {
+    Dictionary tables{d.words.data(), d.pool.data(), d.digrams.data()};
+    activeDictionary = &tables;
+    screenLines.assign(1, "");
+    cursorRow = cursorColumn = 0;
+    beginMessageText();
+    for (int w : words) renderWord(static_cast<int16_t>(w));
+    activeDictionary = nullptr;
+    std::string text;
+    for (size_t i = 0; i < screenLines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += screenLines[i];
+    }
+    return text;
+}

@@ -1,0 +1,211 @@
+// Compiling the message sources, and writing the generated tables.
+#include "data/compiler/compile.h"
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "data/compiler/message_source.h"
+
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+// NNN.txt with NNN a message number: the number, else -1.
+int sourceNumber(const std::string& name) {
+    if (name.size() != 7 || name.substr(3) != ".txt") return -1;
+    for (int i = 0; i < 3; ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+    }
+    return std::stoi(name.substr(0, 3));
+}
+
+// The text a run of word numbers spells with the compiled entries.
+std::string spellWords(const CompiledDictionary& d, const std::vector<int>& words) {
+    std::vector<Token> tokens;
+    for (int w : words) {
+        if (w < 0 || w >= static_cast<int>(d.entries.size())) return "<bad word number>";
+        Token t = d.entries[w];
+        t.window = expandEntry(d, w);
+        if (t.kind == Capitalised) t.kind = Plain;  // already capitalised by expandEntry
+        tokens.push_back(t);
+    }
+    return spellTokens(tokens);
+}
+
+std::string quoted(const std::string& window) {
+    std::string q = "\"";
+    for (char c : window) {
+        if (c == static_cast<char>(lineBreakChar)) {
+            q += "\\n";
+        } else if (c == '\\' || c == '"') {
+            q += '\\';
+            q += c;
+        } else {
+            q += c;
+        }
+    }
+    return q + "\"";
+}
+
+}  // namespace
+
+bool compileMessages(const std::string& messageDir, const std::string& fillerFile, CompiledMessages& out,
+                     std::vector<std::string>& errors) {
+    out = CompiledMessages{};
+    out.texts.assign(messageCount, "");
+    out.hasSource.assign(messageCount, false);
+    out.tokens.assign(messageCount, {});
+    out.words.assign(messageCount, {});
+
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(messageDir.c_str())) {
+        while (dirent* e = readdir(dir)) {
+            std::string name = e->d_name;
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".txt") names.push_back(name);
+        }
+        closedir(dir);
+    }
+    for (const std::string& name : names) {
+        int n = sourceNumber(name);
+        if (n < 0 || n >= messageCount) {
+            errors.push_back(messageDir + "/" + name + ": not named after a message number 000..270");
+            continue;
+        }
+        if (isRepeat(n)) {
+            errors.push_back(messageDir + "/" + name + ": message " + std::to_string(n) +
+                             " repeats message " + std::to_string(n - 1) + " and has no text of its own");
+            continue;
+        }
+        std::string source;
+        if (!readFile(messageDir + "/" + name, source)) {
+            errors.push_back(messageDir + "/" + name + ": cannot be read");
+            continue;
+        }
+        std::string text = reflowSource(source, "data/messages/" + name, errors);
+        if (text.empty()) {
+            errors.push_back("data/messages/" + name + ": the message is empty");
+            continue;
+        }
+        out.texts[n] = text;
+        out.hasSource[n] = true;
+    }
+
+    std::vector<std::string> fillerWords;
+    {
+        std::string list;
+        if (!readFile(fillerFile, list)) {
+            errors.push_back(fillerFile + ": the filler word list cannot be read");
+        }
+        std::istringstream in(list);
+        std::string word;
+        while (in >> word) fillerWords.push_back(word);
+    }
+    if (!errors.empty()) return false;
+
+    for (int n = 0; n < messageCount; ++n) {
+        if (isRepeat(n)) continue;
+        if (!out.hasSource[n]) {
+            out.texts[n] = placeholderText;
+            ++out.placeholders;
+        }
+        out.tokens[n] = tokenise(out.texts[n]);
+        if (spellTokens(out.tokens[n]) != out.texts[n]) {
+            errors.push_back("internal error: message " + std::to_string(n) + " does not tokenise back to its text");
+        }
+    }
+    for (int n = 0; n < messageCount; ++n) {
+        if (isRepeat(n)) out.texts[n] = out.texts[n - 1];
+    }
+    if (!errors.empty()) return false;
+
+    std::string error;
+    if (!compileDictionary(out.tokens, fillerWords, out.dictionary, error)) {
+        errors.push_back(error);
+        return false;
+    }
+    for (int n = 0; n < messageCount; ++n) {
+        for (const Token& t : out.tokens[n]) out.words[n].push_back(out.dictionary.numberOf.at(t));
+    }
+    if (!layoutMessageFile(out.words, out.layout, error)) {
+        errors.push_back(error);
+        return false;
+    }
+
+    // Read every record back and spell it: it must give the message's text.
+    for (int n = 0; n < messageCount; ++n) {
+        std::vector<int> read = readRecord(out.layout.file, out.layout.index[n]);
+        std::string spelt = spellWords(out.dictionary, read);
+        if (spelt != out.texts[n]) {
+            errors.push_back("internal error: message " + std::to_string(n) +
+                             " does not read back from the file as its text");
+        }
+    }
+    return errors.empty();
+}
+
+std::string generateTableSource(const CompiledMessages& c) {
+    const CompiledDictionary& d = c.dictionary;
+    std::string s;
+    char buf[128];
+    s += "// The message tables, generated by tavir-data from data/messages: do not edit.\n";
+    s += "#include \"data/message_tables.h\"\n";
+    s += "#include \"messages/message_file.h\"\n";
+    s += "#include \"messages/renderer.h\"\n\n";
+
+    s += "const MessageIndexEntry MessageIndex[messageIndexSize] = {\n";
+    for (int n = 0; n < messageCount; ++n) {
+        std::snprintf(buf, sizeof buf, "    {%u, %d},  // %d\n", c.layout.index[n].fileOffset,
+                      c.layout.index[n].byteLength, n);
+        s += buf;
+    }
+    s += "};\n\n";
+
+    static const char* kindNames[] = {"Capitalised", "Plain", "Joined"};
+    s += "const WordEntry WordTable[wordTableSize] = {\n";
+    for (int w = 0; w < wordTableSize; ++w) {
+        const WordEntry& e = d.words[w];
+        std::snprintf(buf, sizeof buf, "    {%u, %u, %s},  // %d ", e.poolOffset, e.lengthCode,
+                      kindNames[e.kind], w);
+        s += buf;
+        std::string word = d.entries[w].window;
+        if (d.entries[w].kind == Capitalised && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 32);
+        s += quoted(word) + "\n";
+    }
+    s += "};\n\n";
+
+    s += "const uint8_t TextPool[textPoolSize] = {\n";
+    for (size_t i = 0; i < d.pool.size(); i += 16) {
+        s += "   ";
+        for (size_t k = i; k < i + 16 && k < d.pool.size(); ++k) {
+            std::snprintf(buf, sizeof buf, " %u,", d.pool[k]);
+            s += buf;
+        }
+        s += "\n";
+    }
+    s += "};\n\n";
+
+    s += "const Digram DigramTable[digramTableSize] = {\n";
+    for (size_t i = 0; i < d.digrams.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "    {'%c', '%c'},  // %zu\n", d.digrams[i].first, d.digrams[i].second,
+                      i + firstPairCode);
+        s += buf;
+    }
+    s += "};\n\n";
+
+    s += "namespace {\n";
+    s += "constexpr Dictionary builtInDictionary{WordTable, TextPool, DigramTable};\n";
+    s += "}\n";
+    s += "constinit const Dictionary* activeDictionary = &builtInDictionary;\n";
+    s += "constinit const MessageIndexEntry* activeMessageIndex = MessageIndex;\n";
+    return s;
+}

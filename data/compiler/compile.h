@@ -1,0 +1,29 @@
+// The whole compilation: message sources to dictionary, index and file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/compiler/dictionary.h"
+#include "data/compiler/message_layout.h"
+#include "data/compiler/tokens.h"
+
+inline constexpr const char* placeholderText = "This message has not been written yet.";
+
+struct CompiledMessages {
+    std::vector<std::string> texts;          // by number: the reflowed text (repeats: the one below)
+    std::vector<bool> hasSource;             // by number
+    std::vector<std::vector<Token>> tokens;  // by number; empty for repeats
+    std::vector<std::vector<int>> words;     // by number; empty for repeats
+    CompiledDictionary dictionary;
+    FileLayout layout;
+    size_t placeholders = 0;
+};
+
+// Reads data/messages-style sources from `messageDir` (NNN.txt) and the
+// filler word list, and compiles them. On failure `errors` says why.
+bool compileMessages(const std::string& messageDir, const std::string& fillerFile, CompiledMessages& out,
+                     std::vector<std::string>& errors);
+
+// Writes the generated C++ source of the built-in tables.
+std::string generateTableSource(const CompiledMessages& compiled);

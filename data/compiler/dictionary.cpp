@@ -1,0 +1,192 @@
+// Building the dictionary: entries counted and numbered, windows packed,
+// spare entries and spare pool bytes filled with real words.
+#include "data/compiler/dictionary.h"
+
+#include <algorithm>
+#include <set>
+
+#include "data/compiler/packer.h"
+
+namespace {
+
+bool lowerWord(const std::string& w) {
+    if (w.empty()) return false;
+    for (char c : w) {
+        if (c < 'a' || c > 'z') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool compileDictionary(std::vector<std::vector<Token>>& messages,
+                       const std::vector<std::string>& fillerWords, CompiledDictionary& out,
+                       std::string& error) {
+    out = CompiledDictionary{};
+    std::map<Token, size_t> counts;
+    for (const auto& message : messages) {
+        for (const Token& t : message) ++counts[t];
+    }
+    if (counts.size() > static_cast<size_t>(wordTableSize)) {
+        error = "the messages use " + std::to_string(counts.size()) + " dictionary entries, " +
+                std::to_string(counts.size() - wordTableSize) + " more than the " +
+                std::to_string(wordTableSize) + " the dictionary holds";
+        return false;
+    }
+
+    std::vector<Token> entries;
+    for (auto& [t, c] : counts) entries.push_back(t);
+    out.realEntries = entries.size();
+    for (const Token& t : entries) out.wordCharacters += t.window.size();
+
+    std::vector<std::string> windows;
+    for (const Token& t : entries) windows.push_back(t.window);
+    MergedWindows merged = mergeWindows(windows);
+    std::vector<Digram> table = digramTable(chooseDigrams(merged.text));
+    out.packedBytes = minimalPoolBytes(merged.text, table);
+    out.mergedLength = merged.text.size();
+    {
+        // Characters that no pair code can stand for: all but lower-case
+        // letters beside a lower-case letter, and blanks beside a blank.
+        const std::string& m = merged.text;
+        auto pairable = [](char a, char b) {
+            return (a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z') || (a == ' ' && b == ' ');
+        };
+        for (size_t i = 0; i < m.size(); ++i) {
+            bool left = i > 0 && pairable(m[i - 1], m[i]);
+            bool right = i + 1 < m.size() && pairable(m[i], m[i + 1]);
+            if (!left && !right) ++out.uncoveredByPairs;
+        }
+    }
+    if (out.packedBytes > static_cast<size_t>(textPoolSize)) {
+        error = "the dictionary's words pack into " + std::to_string(out.packedBytes) +
+                " pool bytes, " + std::to_string(out.packedBytes - textPoolSize) +
+                " more than the " + std::to_string(textPoolSize) + " of the pool";
+        return false;
+    }
+
+    // Spare entries: first real words on new windows at the end of the pool,
+    // as long as their bytes fit; then the other form (Capitalised or Plain)
+    // of words already there, which costs no bytes.
+    std::string text = merged.text;
+    std::vector<size_t> positions = merged.positions;
+    std::set<Token> known(entries.begin(), entries.end());
+    size_t spare = wordTableSize - entries.size();
+    size_t bytes = out.packedBytes;
+    auto addEntry = [&](const Token& t, size_t position) {
+        entries.push_back(t);
+        positions.push_back(position);
+        known.insert(t);
+        --spare;
+        ++out.fillerEntries;
+    };
+    for (const std::string& w : fillerWords) {
+        if (spare == 0 || bytes >= static_cast<size_t>(textPoolSize)) break;
+        Token t{Plain, w};
+        if (!lowerWord(w) || known.count(t) || known.count(Token{Capitalised, w})) continue;
+        size_t cost = minimalPoolBytes(w, table);
+        if (bytes + cost > static_cast<size_t>(textPoolSize)) continue;
+        addEntry(t, text.size());
+        text += w;
+        bytes += cost;
+    }
+    // A small vocabulary may leave too few characters to fill the pool even
+    // when spelt without pairs: numbers, which are words of the messages
+    // too, add windows of their own.
+    for (int number = 0; spare > 0 && text.size() < static_cast<size_t>(textPoolSize); ++number) {
+        Token t{Plain, std::to_string(number)};
+        if (known.count(t)) continue;
+        if (bytes + t.window.size() > static_cast<size_t>(textPoolSize)) break;
+        addEntry(t, text.size());
+        text += t.window;
+        bytes += t.window.size();
+    }
+    size_t windowsSoFar = entries.size();
+    for (size_t i = 0; i < windowsSoFar && spare > 0; ++i) {
+        const Token& t = entries[i];
+        if (t.kind == Joined || t.window.empty() || t.window[0] < 'a' || t.window[0] > 'z') continue;
+        Token twin{t.kind == Plain ? static_cast<uint8_t>(Capitalised) : static_cast<uint8_t>(Plain), t.window};
+        if (twin.kind == Plain && !lowerWord(twin.window)) continue;  // "tAVIR" has no plain form
+        if (known.count(twin)) continue;
+        addEntry(twin, positions[i]);
+    }
+    if (spare > 0) {
+        error = "not enough filler words to fill the " + std::to_string(spare) + " spare dictionary entries";
+        return false;
+    }
+    if (text.size() < static_cast<size_t>(textPoolSize)) {
+        error = "the dictionary's windows have only " + std::to_string(text.size()) +
+                " characters, too few to fill the " + std::to_string(textPoolSize) + "-byte pool";
+        return false;
+    }
+
+    EncodedPool pool;
+    if (!encodePool(text, table, textPoolSize, pool)) {
+        error = "the pool cannot be encoded in exactly " + std::to_string(textPoolSize) + " bytes";
+        return false;
+    }
+    out.poolPaddingBytes = textPoolSize - minimalPoolBytes(text, table);
+
+    // Word numbers by frequency: the commonest entries take one byte.
+    std::vector<size_t> order(entries.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto countOf = [&](size_t i) {
+        auto found = counts.find(entries[i]);
+        return found == counts.end() ? size_t{0} : found->second;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        size_t ca = countOf(a), cb = countOf(b);
+        if (ca != cb) return ca > cb;
+        return entries[a] < entries[b];
+    });
+    for (size_t rank = 0; rank < order.size(); ++rank) {
+        size_t i = order[rank];
+        WordEntry e{};
+        placeWindow(pool, positions[i], entries[i].window.size(), e.poolOffset, e.lengthCode);
+        e.kind = entries[i].kind;
+        out.entries.push_back(entries[i]);
+        out.words.push_back(e);
+        out.numberOf[entries[i]] = static_cast<int>(rank);
+    }
+    out.pool = pool.bytes;
+    out.digrams = table;
+
+    for (int w = 0; w < wordTableSize; ++w) {
+        Token t = out.entries[w];
+        std::string expected = t.window;
+        if (t.kind == Capitalised && expected[0] >= 'a' && expected[0] <= 'z') expected[0] = static_cast<char>(expected[0] - 32);
+        if (expandEntry(out, w) != expected) {
+            error = "internal error: entry " + std::to_string(w) + " does not expand to its word";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string expandEntry(const CompiledDictionary& d, int word) {
+    const WordEntry& e = d.words[word];
+    std::string s;
+    size_t n = e.lengthCode >= 64 ? e.lengthCode - 64 : e.lengthCode;
+    size_t p = e.poolOffset;
+    auto put = [&](uint8_t c) {
+        if (s.empty() && e.kind == Capitalised && c >= 'a' && c <= 'z') c = static_cast<uint8_t>(c - 32);
+        s += static_cast<char>(c);
+    };
+    while (s.size() < n && p < d.pool.size()) {
+        uint8_t b = d.pool[p++];
+        if (b < firstPairCode) {
+            put(static_cast<uint8_t>(b + 31));
+            continue;
+        }
+        const Digram& g = d.digrams[b - firstPairCode];
+        if (s.empty() && e.lengthCode >= 64) {
+            put(g.second);
+        } else if (s.size() + 1 == n) {
+            put(g.first);
+        } else {
+            put(g.first);
+            put(g.second);
+        }
+    }
+    return s;
+}

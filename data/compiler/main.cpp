@@ -1,0 +1,176 @@
+// tavir-data: compiles the message sources into the program's built-in
+// message tables and the message file, shows a message, prints figures.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/compiler/capture_platform.h"
+#include "data/compiler/compile.h"
+
+namespace {
+
+const char* usage =
+    "usage: tavir-data build [--tables FILE] [--file FILE]\n"
+    "       tavir-data show N [FILE]\n"
+    "       tavir-data stats\n"
+    "options for all: --messages DIR (the message sources), --filler FILE (the filler word list)\n";
+
+struct Options {
+    std::string command;
+    std::vector<std::string> arguments;
+    std::string messageDir = TAVIR_SOURCE_DIR "/data/messages";
+    std::string fillerFile = TAVIR_SOURCE_DIR "/data/compiler/filler_words.txt";
+    std::string tablesFile = "generated/message_tables.cpp";
+    std::string messageFile = "TAVIR.DAT";
+};
+
+bool writeFile(const std::string& path, const void* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
+}
+
+bool compileOrReport(const Options& o, CompiledMessages& c) {
+    std::vector<std::string> errors;
+    if (compileMessages(o.messageDir, o.fillerFile, c, errors)) return true;
+    for (const std::string& e : errors) std::fprintf(stderr, "tavir-data: %s\n", e.c_str());
+    return false;
+}
+
+int build(const Options& o) {
+    CompiledMessages c;
+    if (!compileOrReport(o, c)) return 1;
+    std::string source = generateTableSource(c);
+    if (!writeFile(o.tablesFile, source.data(), source.size())) {
+        std::fprintf(stderr, "tavir-data: cannot write %s\n", o.tablesFile.c_str());
+        return 1;
+    }
+    if (!writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size())) {
+        std::fprintf(stderr, "tavir-data: cannot write %s\n", o.messageFile.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int show(const Options& o) {
+    if (o.arguments.empty() || o.arguments.size() > 2) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    char* end = nullptr;
+    long n = std::strtol(o.arguments[0].c_str(), &end, 10);
+    if (*end != '\0' || n < 0 || n >= messageCount) {
+        std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", o.arguments[0].c_str());
+        return 2;
+    }
+    CompiledMessages c;
+    if (!compileOrReport(o, c)) return 1;
+    std::vector<uint8_t> file = c.layout.file;
+    if (o.arguments.size() == 2) {
+        std::ifstream in(o.arguments[1], std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "tavir-data: cannot read %s\n", o.arguments[1].c_str());
+            return 1;
+        }
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<int> words = readRecord(file, c.layout.index[n]);
+    for (int w : words) {
+        if (w < 0 || w >= wordTableSize) {
+            std::fprintf(stderr, "tavir-data: message %ld holds word number %d, outside 0..3299\n", n, w);
+            return 1;
+        }
+    }
+    std::string text = renderThroughProgram(c.dictionary, words);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}
+
+int stats(const Options& o) {
+    CompiledMessages c;
+    if (!compileOrReport(o, c)) return 1;
+    const CompiledDictionary& d = c.dictionary;
+    size_t byKind[3] = {}, fillerByKind[3] = {};
+    // Entries the messages use are those with a use count; the numbering
+    // puts them first, in order of frequency.
+    for (size_t w = 0; w < d.entries.size(); ++w) {
+        if (w < d.realEntries) {
+            ++byKind[d.entries[w].kind];
+        } else {
+            ++fillerByKind[d.entries[w].kind];
+        }
+    }
+    size_t texts = static_cast<size_t>(messageCount) - 10 - c.placeholders;
+    std::printf("message texts written: %zu of 261; placeholders left: %zu\n", texts, c.placeholders);
+    std::printf("entries in use: %zu (Capitalised %zu, Plain %zu, Joined %zu); budget 1200 + 8 x %zu = %zu\n",
+                d.realEntries, byKind[Capitalised], byKind[Plain], byKind[Joined], texts, 1200 + 8 * texts);
+    std::printf("words spelt as stem and ending: %zu\n", d.splitWords);
+    std::printf("spare entries filled with real words: %zu (Capitalised %zu, Plain %zu)\n", d.fillerEntries,
+                fillerByKind[Capitalised], fillerByKind[Plain]);
+    std::printf("characters in all words: %zu\n", d.wordCharacters);
+    std::printf("pool bytes used: %zu of %d (merged string %zu characters, %zu of them no pair can cover)\n",
+                d.packedBytes, textPoolSize, d.mergedLength, d.uncoveredByPairs);
+    std::printf("characters per pool byte: %.3f (lower bound on bytes %zu, at most %.3f)\n",
+                d.packedBytes ? static_cast<double>(d.wordCharacters) / d.packedBytes : 0.0,
+                (d.mergedLength + d.uncoveredByPairs + 1) / 2,
+                static_cast<double>(d.wordCharacters) / ((d.mergedLength + d.uncoveredByPairs + 1) / 2));
+    std::printf("pool padding: %zu pairs spelt as two plain bytes\n", d.poolPaddingBytes);
+    size_t filePadding = 0;
+    for (int n = 0; n < messageCount; ++n) {
+        if (!isRepeat(n)) filePadding += c.layout.index[n].byteLength - c.layout.shortest[n];
+    }
+    std::printf("message file padding: %zu bytes\n", filePadding);
+    std::printf("digrams:");
+    for (size_t i = 1; i < d.digrams.size(); ++i) {
+        std::printf("%s%c%c", (i - 1) % 20 == 0 ? "\n  " : " ", d.digrams[i].first, d.digrams[i].second);
+    }
+    std::printf("\nmessages (number: shortest encoding / length in the index; * fixed length, - placeholder):\n");
+    int column = 0;
+    for (int n = 0; n < messageCount; ++n) {
+        if (isRepeat(n)) continue;
+        bool fixedLength = false;
+        for (const FixedRow& r : fixedRows()) fixedLength |= r.number == n;
+        std::printf("  %3d: %3zu/%3d%c%c", n, c.layout.shortest[n], c.layout.index[n].byteLength,
+                    fixedLength ? '*' : ' ', c.hasSource[n] ? ' ' : '-');
+        if (++column % 6 == 0) std::printf("\n");
+    }
+    std::printf("\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tavir-data: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            into = argv[++i];
+        };
+        if (a == "--messages") {
+            value(o.messageDir);
+        } else if (a == "--filler") {
+            value(o.fillerFile);
+        } else if (a == "--tables") {
+            value(o.tablesFile);
+        } else if (a == "--file") {
+            value(o.messageFile);
+        } else if (o.command.empty()) {
+            o.command = a;
+        } else {
+            o.arguments.push_back(a);
+        }
+    }
+    if (o.command == "build") return build(o);
+    if (o.command == "show") return show(o);
+    if (o.command == "stats") return stats(o);
+    std::fputs(usage, stderr);
+    return 2;
+}

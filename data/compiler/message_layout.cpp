@@ -1,0 +1,163 @@
+// Laying out the message file: fixed rows where the index gives them, the
+// remaining bytes shared out among the other messages, every record padded
+// to its length with longer encodings of its word numbers.
+#include "data/compiler/message_layout.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int repeats[] = {5, 27, 30, 34, 48, 51, 58, 66, 125, 135};
+constexpr uint8_t markerByte = 255;
+constexpr uint8_t emptyContinuation = 128;  // a leading continuation byte that adds nothing
+
+void encodeWord(int word, size_t extra, std::vector<uint8_t>& out) {
+    for (size_t i = 0; i < extra; ++i) out.push_back(emptyContinuation);
+    if (word >= 128) out.push_back(static_cast<uint8_t>(128 + word / 128));
+    out.push_back(static_cast<uint8_t>(word % 128));
+}
+
+}  // namespace
+
+bool isRepeat(int number) {
+    return std::find(std::begin(repeats), std::end(repeats), number) != std::end(repeats);
+}
+
+const std::vector<FixedRow>& fixedRows() {
+    static const std::vector<FixedRow> rows = {
+        {0, 0, 318},     {1, 319, 322},  {2, 642, 256},   {3, 899, 186},  {4, 1086, 91},
+        {6, 1178, 234},  {17, 4051, 426}, {35, 7391, 83}, {270, 63339, 338},
+    };
+    return rows;
+}
+
+size_t encodedSize(int word) { return word < 128 ? 1 : 2; }
+
+bool layoutMessageFile(const std::vector<std::vector<int>>& words, FileLayout& out, std::string& error) {
+    out = FileLayout{};
+    out.shortest.assign(messageCount, 0);
+    for (int n = 0; n < messageCount; ++n) {
+        for (int w : words[n]) out.shortest[n] += encodedSize(w);
+    }
+
+    std::vector<int> length(messageCount, 0);
+    std::vector<bool> fixed(messageCount, false);
+    for (const FixedRow& row : fixedRows()) {
+        length[row.number] = row.byteLength;
+        fixed[row.number] = true;
+    }
+    bool fits = true;
+    auto fail = [&](const std::string& why) {
+        if (!error.empty()) error += '\n';
+        error += why;
+        fits = false;
+    };
+    for (int n = 0; n < messageCount; ++n) {
+        if (isRepeat(n)) continue;
+        if (words[n].empty()) fail("message " + std::to_string(n) + " has no words");
+        if (fixed[n] && out.shortest[n] > static_cast<size_t>(length[n])) {
+            fail("message " + std::to_string(n) + " takes " + std::to_string(out.shortest[n]) +
+                 " bytes but must take exactly " + std::to_string(length[n]) + ": cut " +
+                 std::to_string(out.shortest[n] - length[n]) + " bytes");
+        }
+        if (!fixed[n] && out.shortest[n] > static_cast<size_t>(maxByteLength)) {
+            fail("message " + std::to_string(n) + " takes " + std::to_string(out.shortest[n]) +
+                 " bytes, more than the " + std::to_string(maxByteLength) + " a message may take: cut " +
+                 std::to_string(out.shortest[n] - maxByteLength) + " bytes");
+        }
+    }
+
+    // Between two fixed rows, the free messages share the bytes left.
+    const std::vector<FixedRow>& rows = fixedRows();
+    for (size_t r = 0; r + 1 < rows.size(); ++r) {
+        int first = rows[r].number + 1, last = rows[r + 1].number - 1;
+        std::vector<int> members;
+        for (int n = first; n <= last; ++n) {
+            if (!isRepeat(n)) members.push_back(n);
+        }
+        long room = static_cast<long>(rows[r + 1].fileOffset) - rows[r].fileOffset - 1 - rows[r].byteLength -
+                    static_cast<long>(members.size());  // less the marker bytes
+        if (members.empty()) {
+            if (room != 0) fail("internal error: fixed rows do not meet");
+            continue;
+        }
+        long need = 0;
+        for (int n : members) {
+            length[n] = std::max<int>(minByteLength, static_cast<int>(out.shortest[n]));
+            need += length[n];
+        }
+        if (need > room) {
+            fail("messages " + std::to_string(first) + " to " + std::to_string(last) + " take " +
+                 std::to_string(need) + " bytes together but have " + std::to_string(room) + ": cut " +
+                 std::to_string(need - room) + " bytes from them");
+            continue;
+        }
+        // Spread the padding: raise the shortest lengths first, one byte at a
+        // time in number order, which evens the lengths out.
+        long spareBytes = room - need;
+        while (spareBytes > 0) {
+            int lowest = maxByteLength;
+            for (int n : members) lowest = std::min(lowest, length[n]);
+            if (lowest >= maxByteLength) {
+                fail("internal error: no room to pad messages " + std::to_string(first) + " to " +
+                     std::to_string(last));
+                break;
+            }
+            for (int n : members) {
+                if (length[n] == lowest && spareBytes > 0) {
+                    ++length[n];
+                    --spareBytes;
+                }
+            }
+        }
+    }
+    if (!fits) return false;
+
+    uint16_t offset = 0;
+    for (int n = 0; n < messageCount; ++n) {
+        if (isRepeat(n)) {
+            out.index.push_back(out.index.back());
+            continue;
+        }
+        out.index.push_back({offset, static_cast<int16_t>(length[n])});
+        out.file.push_back(markerByte);
+        size_t padding = length[n] - out.shortest[n];
+        size_t count = words[n].size();
+        for (size_t k = 0; k < count; ++k) {
+            size_t extra = padding / count + (k < padding % count ? 1 : 0);
+            encodeWord(words[n][k], extra, out.file);
+        }
+        offset = static_cast<uint16_t>(offset + 1 + length[n]);
+    }
+    for (const FixedRow& row : rows) {
+        const MessageIndexEntry& e = out.index[row.number];
+        if (e.fileOffset != row.fileOffset || e.byteLength != row.byteLength) {
+            error = "internal error: row " + std::to_string(row.number) + " is misplaced";
+            return false;
+        }
+    }
+    if (out.file.size() != static_cast<size_t>(messageFileLength)) {
+        error = "internal error: the message file has " + std::to_string(out.file.size()) + " bytes";
+        return false;
+    }
+    return true;
+}
+
+std::vector<int> readRecord(const std::vector<uint8_t>& file, const MessageIndexEntry& entry) {
+    std::vector<int> words;
+    size_t at = entry.fileOffset;
+    if (at >= file.size() || file[at] != markerByte) return words;
+    ++at;
+    int consumed = 0;
+    while (consumed < entry.byteLength && at < file.size()) {
+        int value = 0;
+        while (at < file.size()) {
+            uint8_t b = file[at++];
+            ++consumed;
+            value = (value * 128 + (b & 127)) & 0xFFFF;
+            if (b < 128) break;
+        }
+        words.push_back(value);
+    }
+    return words;
+}

@@ -1,0 +1,42 @@
+// The message file's layout: the MessageIndex, each record's byte length,
+// and the records themselves.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "data/message_tables.h"
+
+inline constexpr int messageCount = messageIndexSize;
+inline constexpr int minByteLength = 83;
+inline constexpr int maxByteLength = 426;
+
+// Numbers that repeat the record of the number below them.
+bool isRepeat(int number);
+
+// The rows of the index whose place and length are given.
+struct FixedRow {
+    int number;
+    uint16_t fileOffset;
+    int16_t byteLength;
+};
+const std::vector<FixedRow>& fixedRows();
+
+struct FileLayout {
+    std::vector<MessageIndexEntry> index;  // messageCount entries
+    std::vector<uint8_t> file;             // messageFileLength bytes
+    std::vector<size_t> shortest;          // each message's shortest encoding in bytes
+};
+
+// Bytes of the shortest encoding of a word number.
+size_t encodedSize(int word);
+
+// Lays out the records of `words` (the word numbers of each message, by
+// number; repeats are ignored). Fails, naming the messages and the bytes to
+// cut, when they do not fit.
+bool layoutMessageFile(const std::vector<std::vector<int>>& words, FileLayout& out, std::string& error);
+
+// The word numbers of a record, read back as the program reads them.
+std::vector<int> readRecord(const std::vector<uint8_t>& file, const MessageIndexEntry& entry);

@@ -1,0 +1,96 @@
+// Reflowing a message source. Paragraphs are filled greedily; a blank line
+// between paragraphs becomes one empty line; a line that begins with '|' is
+// kept exactly as written, without the '|'.
+#include "data/compiler/message_source.h"
+
+namespace {
+
+bool isBlankLine(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+}
+
+// Greedy fill: as many words on a line as fit in maxLineColumns. A word that
+// is longer than a line stands on a line of its own.
+void fillParagraph(const std::vector<std::string>& words, std::vector<std::string>& lines) {
+    std::string line;
+    for (const std::string& word : words) {
+        if (line.empty()) {
+            line = word;
+        } else if (line.size() + 1 + word.size() <= static_cast<size_t>(maxLineColumns)) {
+            line += ' ';
+            line += word;
+        } else {
+            lines.push_back(line);
+            line = word;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+}
+
+}  // namespace
+
+std::string reflowSource(const std::string& source, const std::string& fileName,
+                         std::vector<std::string>& errors) {
+    // Split into source lines; trailing line breaks at the end are ignored.
+    std::vector<std::string> sourceLines;
+    size_t start = 0;
+    while (start < source.size()) {
+        size_t end = source.find('\n', start);
+        if (end == std::string::npos) end = source.size();
+        sourceLines.push_back(source.substr(start, end - start));
+        start = end + 1;
+    }
+
+    for (size_t n = 0; n < sourceLines.size(); ++n) {
+        const std::string& line = sourceLines[n];
+        for (size_t col = 0; col < line.size(); ++col) {
+            unsigned char c = static_cast<unsigned char>(line[col]);
+            if (c < 32 || c > 125) {
+                errors.push_back(fileName + ":" + std::to_string(n + 1) + ": character " +
+                                 std::to_string(c) + " in column " + std::to_string(col + 1) +
+                                 " is not printable ASCII 32..125");
+            }
+        }
+    }
+
+    std::vector<std::string> lines;  // the rendered lines
+    std::vector<std::string> words;  // of the paragraph being gathered
+    bool gapPending = false;         // a blank line was seen since the last block
+    auto flush = [&]() {
+        fillParagraph(words, lines);
+        words.clear();
+    };
+    auto startBlock = [&]() {
+        if (gapPending && !lines.empty()) lines.emplace_back();
+        gapPending = false;
+    };
+    for (const std::string& line : sourceLines) {
+        if (!line.empty() && line[0] == '|') {
+            flush();
+            startBlock();
+            lines.push_back(line.substr(1));
+        } else if (isBlankLine(line)) {
+            flush();
+            gapPending = true;
+        } else {
+            if (words.empty()) startBlock();
+            size_t at = 0;
+            while (at < line.size()) {
+                size_t wordStart = line.find_first_not_of(' ', at);
+                if (wordStart == std::string::npos) break;
+                size_t wordEnd = line.find(' ', wordStart);
+                if (wordEnd == std::string::npos) wordEnd = line.size();
+                words.push_back(line.substr(wordStart, wordEnd - wordStart));
+                at = wordEnd;
+            }
+        }
+    }
+    flush();
+
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}

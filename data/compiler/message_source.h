@@ -1,0 +1,14 @@
+// Message sources: reading one source text, checking its characters and
+// breaking its paragraphs into lines of at most 78 columns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline constexpr int maxLineColumns = 78;
+
+// The rendered text of a source: lines joined by '\n', no line break at the
+// end. Problems go to `errors` as "file:line: reason"; the text is then
+// incomplete and must not be used.
+std::string reflowSource(const std::string& source, const std::string& fileName,
+                         std::vector<std::string>& errors);

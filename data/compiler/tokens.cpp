@@ -1,0 +1,86 @@
+// Tokenising a rendered message text.
+#include "data/compiler/tokens.h"
+
+namespace {
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isWordChar(char c) { return isLetter(c) || isDigit(c); }
+
+std::string toWindow(const std::string& text) {
+    std::string w = text;
+    for (char& c : w) {
+        if (c == '\n') c = static_cast<char>(lineBreakChar);
+    }
+    return w;
+}
+
+void addJoined(const std::string& run, std::vector<Token>& out) {
+    for (size_t at = 0; at < run.size(); at += maxWindowLength) {
+        out.push_back({Joined, toWindow(run.substr(at, maxWindowLength))});
+    }
+}
+
+void addWord(const std::string& word, std::vector<Token>& out) {
+    if (word[0] >= 'A' && word[0] <= 'Z') {
+        std::string w = word;
+        w[0] = static_cast<char>(w[0] - 'A' + 'a');
+        out.push_back({Capitalised, w});
+    } else {
+        out.push_back({Plain, word});
+    }
+}
+
+}  // namespace
+
+std::vector<Token> tokenise(const std::string& text) {
+    std::vector<Token> out;
+    size_t i = 0;
+    bool afterWord = false;  // the previous entry is a word (not Joined)
+    while (i < text.size()) {
+        if (isWordChar(text[i])) {
+            size_t j = i;
+            while (j < text.size() &&
+                   (isWordChar(text[j]) ||
+                    (text[j] == '\'' && j + 1 < text.size() && isLetter(text[j + 1]) && isLetter(text[j - 1])))) {
+                ++j;
+            }
+            addWord(text.substr(i, j - i), out);
+            afterWord = true;
+            i = j;
+        } else {
+            size_t j = i;
+            while (j < text.size() && !isWordChar(text[j])) ++j;
+            std::string run = text.substr(i, j - i);
+            // One blank between two words is the blank the renderer puts there.
+            bool between = afterWord && j < text.size();
+            if (!(between && run == " ")) addJoined(run, out);
+            afterWord = false;
+            i = j;
+        }
+    }
+    return out;
+}
+
+std::string spellTokens(const std::vector<Token>& tokens) {
+    std::string text;
+    bool blankPending = false;
+    for (const Token& t : tokens) {
+        if (blankPending) {
+            if (t.kind == Joined) {
+                blankPending = false;
+            } else {
+                text += ' ';
+            }
+        } else if (t.kind != Joined) {
+            blankPending = true;
+        }
+        for (size_t k = 0; k < t.window.size(); ++k) {
+            char c = t.window[k];
+            if (c == static_cast<char>(lineBreakChar)) c = '\n';
+            if (k == 0 && t.kind == Capitalised && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            text += c;
+        }
+    }
+    return text;
+}
