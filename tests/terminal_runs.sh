@@ -9,7 +9,7 @@ program="$build/tavir"
 work=$(mktemp -d)
 socket="tavir-test-$$"
 failures=0
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+trap 'tmux -L "$socket" kill-server 2>/dev/null; sleep 0.2; rm -rf "$work"' EXIT
 
 tm() { tmux -L "$socket" "$@"; }
 
@@ -69,6 +69,7 @@ start
 run "$program '!L'"
 check "name prompt" wait_for "What is your name?"
 tm send-keys -t run "ab" BSpace "c" Enter
+[ -f "$work/TAVIR.DAT" ] && wait_for "Press any key to proceed" && tm send-keys -t run x
 check "name entry finishes" finished
 check "typed ab, Backspace, c shows ac" shows "What is your name? ac"
 check "name entry leaves the terminal as it was" terminal_kept
