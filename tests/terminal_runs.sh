@@ -19,16 +19,16 @@ start() {
   tm kill-session -t run 2>/dev/null
   tm new-session -d -s run -x "$width" -y 25 "env -i PATH=$PATH TERM=xterm-256color LANG=C.UTF-8 HOME=$work bash --norc --noprofile"
   tm set-option -t run status off >/dev/null
-  tm send-keys -t run "cd $work && PS1='$ ' && clear" Enter
-  sleep 0.3
+  tm send-keys -t run "cd $work && PS1='$ ' && clear && echo READY\"\"MARK" Enter
+  wait_for READYMARK
 }
 
 screen() { tm capture-pane -t run -p; }
 
-# Waits until the screen shows the text (a fixed string), up to 10 seconds.
+# Waits until the screen shows the text (a fixed string), up to 30 seconds.
 wait_for() {
   local text=$1
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     screen | grep -qF -- "$text" && return 0
     sleep 0.1
   done
