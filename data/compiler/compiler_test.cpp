@@ -1,0 +1,274 @@
+// The data compiler's parts: reflowing, tokenising, the pool packer on a
+// small fixture, and whole compilations of fixture sources and real ones.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/compiler/capture_platform.h"
+#include "data/compiler/compile.h"
+#include "data/compiler/message_source.h"
+#include "data/compiler/packer.h"
+#include "data/compiler/tokens.h"
+
+namespace {
+
+const std::string fillerFile = TAVIR_SOURCE_DIR "/data/compiler/filler_words.txt";
+const std::string realSources = TAVIR_SOURCE_DIR "/data/messages";
+
+// A fresh directory of message sources: {number, text} pairs.
+std::string fixtureSources(const std::string& name, const std::vector<std::pair<int, std::string>>& files) {
+    std::string dir = testing::TempDir() + "tavir_data_" + name;
+    mkdir(dir.c_str(), 0755);
+    for (int n = 0; n < messageCount; ++n) {
+        char path[16];
+        std::snprintf(path, sizeof path, "/%03d.txt", n);
+        std::remove((dir + path).c_str());
+    }
+    for (auto& [n, text] : files) {
+        char path[16];
+        std::snprintf(path, sizeof path, "/%03d.txt", n);
+        std::ofstream(dir + path, std::ios::binary) << text;
+    }
+    return dir;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+}  // namespace
+
+// ---- Reflowing ----------------------------------------------------------------
+
+struct ReflowCase {
+    const char* source;
+    const char* text;
+};
+
+class Reflow : public testing::TestWithParam<ReflowCase> {};
+
+TEST_P(Reflow, GivesTheRenderedLines) {
+    std::vector<std::string> errors;
+    EXPECT_EQ(reflowSource(GetParam().source, "x.txt", errors), GetParam().text);
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Reflow,
+    testing::Values(
+        ReflowCase{"One line.\n\n\n", "One line."},
+        ReflowCase{"Two  words\nand   more\n", "Two words and more"},
+        ReflowCase{"First.\n\nSecond.\n", "First.\n\nSecond."},
+        ReflowCase{"First.\n\n\n  \nSecond.", "First.\n\nSecond."},
+        ReflowCase{"\n\nLate start.", "Late start."},
+        ReflowCase{"Text\n|  /M   kept  as written \n|\nmore text", "Text\n  /M   kept  as written \n\nmore text"},
+        // 78 columns fit; the 79th pushes the word onto the next line.
+        ReflowCase{"aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg hhhhhhhh",
+                   "aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg hhhhhhhh"},
+        ReflowCase{"aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg hhhhhhhhh",
+                   "aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg\nhhhhhhhhh"}));
+
+TEST(Reflow, NoLineIsLongerThan78Columns) {
+    std::string source;
+    for (int i = 0; i < 400; ++i) source += std::string(1 + i * 7 % 13, 'a' + i % 26) + " ";
+    std::vector<std::string> errors;
+    std::string text = reflowSource(source, "x.txt", errors);
+    size_t start = 0, longest = 0, lines = 0;
+    while (start <= text.size()) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        longest = std::max(longest, end - start);
+        ++lines;
+        // Greedy: the next line's first word would not have fitted here.
+        if (end < text.size()) {
+            size_t nextWord = text.find_first_of(" \n", end + 1);
+            if (nextWord == std::string::npos) nextWord = text.size();
+            EXPECT_GT(end - start + 1 + (nextWord - end - 1), 78u);
+        }
+        start = end + 1;
+    }
+    EXPECT_LE(longest, 78u);
+    EXPECT_GT(lines, 20u);
+}
+
+TEST(Reflow, ReportsCharactersOutsidePrintableAsciiWithFileAndLine) {
+    std::vector<std::string> errors;
+    reflowSource("fine\nA tab\there\nand a tilde ~ too\r\n", "data/messages/007.txt", errors);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("data/messages/007.txt:2:"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("data/messages/007.txt:3:"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("126"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find("data/messages/007.txt:3:"), std::string::npos) << errors[2];
+}
+
+// ---- Tokenising -----------------------------------------------------------------
+
+TEST(Tokenise, SpellsEveryTextBack) {
+    for (const char* text :
+         {"The Lord is near.", "God's love, and don't fear!", "Luke 2:8-14", "well-known -- yes", "(Amen.)",
+          "  /M  shows a message", "Two\n\nparagraphs.\nAnd a line.", "end with a blank ", "x", "\"Quoted,\" he said.",
+          "TAVIR and 1993 and 2013", "a  b", "...", "A\n"}) {
+        EXPECT_EQ(spellTokens(tokenise(text)), text) << text;
+    }
+}
+
+TEST(Tokenise, CapitalsShareTheLowerCaseWindowAndPunctuationJoins) {
+    std::vector<Token> t = tokenise("The the, God's.\n\nWell-known");
+    std::vector<Token> expected = {
+        {Capitalised, "the"}, {Plain, "the"}, {Joined, ", "}, {Capitalised, "god's"},
+        {Joined, std::string(".") + char(lineBreakChar) + char(lineBreakChar)},
+        {Capitalised, "well"}, {Joined, "-"}, {Plain, "known"}};
+    EXPECT_EQ(t, expected);
+}
+
+// ---- The pool packer ------------------------------------------------------------
+
+// Words inside words (hear, art, here in heart and there), overlaps (heart,
+// earth, there, reason), a Capitalised/Plain pair (The, the), words that end
+// inside a pair (heart, art) and words that start on a pair's second
+// character (earth, here, reason).
+TEST(Packer, PacksTheFixtureIntoItsExpectedPool) {
+    std::vector<std::string> windows = {"heart", "hear", "art", "the", "the", "there", "here", "reason", "earth", "son"};
+    MergedWindows merged = mergeWindows(windows);
+    EXPECT_EQ(merged.text, "hearthereason");
+
+    std::vector<Digram> table = digramTable({{'h', 'e'}, {'a', 'r'}, {'t', 'h'}, {'e', 'r'}, {'e', 'a'}, {'s', 'o'}});
+    EXPECT_EQ(minimalPoolBytes(merged.text, table), 7u);
+    EncodedPool pool;
+    ASSERT_TRUE(encodePool(merged.text, table, 7, pool));
+    EXPECT_EQ(pool.bytes, (std::vector<uint8_t>{96, 97, 98, 99, 100, 101, 'n' - 31}));
+
+    std::vector<std::pair<uint16_t, uint8_t>> placed;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        uint16_t offset;
+        uint8_t code;
+        placeWindow(pool, merged.positions[i], windows[i].size(), offset, code);
+        placed.push_back({offset, code});
+    }
+    std::vector<std::pair<uint16_t, uint8_t>> expected = {
+        {0, 5}, {0, 4}, {1, 3}, {2, 3}, {2, 3}, {2, 5}, {2, 64 + 4}, {3, 64 + 6}, {0, 64 + 5}, {5, 3}};
+    EXPECT_EQ(placed, expected);
+
+    // Longer encodings spell pairs as plain bytes from the end backwards.
+    ASSERT_TRUE(encodePool(merged.text, table, 9, pool));
+    EXPECT_EQ(pool.bytes, (std::vector<uint8_t>{96, 97, 98, 99, 'e' - 31, 'a' - 31, 's' - 31, 'o' - 31, 'n' - 31}));
+    EXPECT_FALSE(encodePool(merged.text, table, 6, pool));
+    EXPECT_FALSE(encodePool(merged.text, table, 14, pool));
+}
+
+TEST(Packer, ChoosesDistinctLowerCasePairsThatTheTextUses) {
+    std::string text = "the other three then there";
+    std::vector<Digram> pairs = chooseDigrams(text);
+    ASSERT_EQ(pairs.size(), 160u);
+    std::vector<int> keys;
+    for (const Digram& d : pairs) {
+        EXPECT_TRUE(d.first >= 'a' && d.first <= 'z' && d.second >= 'a' && d.second <= 'z');
+        keys.push_back(d.first * 256 + d.second);
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+    EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), 't' * 256 + 'h'));
+    // With every pair of the text available, each word costs half its letters.
+    EXPECT_EQ(minimalPoolBytes(text, digramTable(pairs)), 3u + 4 + 4 + 3 + 3);
+}
+
+// ---- Whole compilations ---------------------------------------------------------
+
+TEST(Compile, WithoutSourcesEveryMessageIsAPlaceholder) {
+    std::string dir = fixtureSources("empty", {});
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileMessages(dir, fillerFile, c, errors)) << joined(errors);
+    EXPECT_EQ(c.placeholders, 261u);
+    EXPECT_EQ(c.dictionary.words.size(), static_cast<size_t>(wordTableSize));
+    EXPECT_EQ(c.dictionary.pool.size(), static_cast<size_t>(textPoolSize));
+    EXPECT_EQ(c.layout.file.size(), static_cast<size_t>(messageFileLength));
+    for (int n : {0, 5, 35, 270}) {
+        EXPECT_EQ(renderThroughProgram(c.dictionary, readRecord(c.layout.file, c.layout.index[n])), placeholderText);
+    }
+    // Every entry, fillers too, spells a word of letters or digits or the
+    // punctuation of the placeholder.
+    for (int w = 0; w < wordTableSize; ++w) {
+        std::string s = expandEntry(c.dictionary, w);
+        EXPECT_FALSE(s.empty()) << w;
+    }
+}
+
+TEST(Compile, SameSourcesGiveTheSameBytes) {
+    CompiledMessages a, b;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileMessages(realSources, fillerFile, a, errors)) << joined(errors);
+    ASSERT_TRUE(compileMessages(realSources, fillerFile, b, errors)) << joined(errors);
+    EXPECT_EQ(a.layout.file, b.layout.file);
+    EXPECT_EQ(generateTableSource(a), generateTableSource(b));
+}
+
+TEST(Compile, RealSourcesRenderBackThroughTheProgramsRenderer) {
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileMessages(realSources, fillerFile, c, errors)) << joined(errors);
+    for (int n = 0; n < messageCount; ++n) {
+        std::vector<int> words = readRecord(c.layout.file, c.layout.index[n]);
+        EXPECT_EQ(renderThroughProgram(c.dictionary, words), c.texts[n]) << "message " << n;
+    }
+}
+
+TEST(Compile, ReportsABadCharacterWithItsFileAndLine) {
+    std::string dir = fixtureSources("badchar", {{7, "Fine line.\nA curly \xe2\x80\x9cquote\xe2\x80\x9d.\n"}});
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("data/messages/007.txt:2:"), std::string::npos) << joined(errors);
+}
+
+TEST(Compile, RejectsSourcesForRepeatsAndStrayNames) {
+    std::string dir = fixtureSources("repeat", {{5, "Text."}});
+    std::ofstream(dir + "/12.txt") << "Text.";
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
+    std::string all = joined(errors);
+    EXPECT_NE(all.find("005.txt: message 5 repeats message 4"), std::string::npos) << all;
+    EXPECT_NE(all.find("12.txt: not named after a message number"), std::string::npos) << all;
+    std::remove((dir + "/12.txt").c_str());
+}
+
+TEST(Compile, AMessageLongerThanItsFixedLengthNamesTheBytesToCut) {
+    // Message 35 must take exactly 83 bytes: 90 words of one byte and the 4
+    // line breaks of its five lines are 11 too many.
+    std::string text;
+    for (int i = 0; i < 90; ++i) text += i % 2 ? "the " : "and ";
+    std::string dir = fixtureSources("long35", {{35, text}});
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
+    EXPECT_NE(joined(errors).find("message 35 takes 94 bytes but must take exactly 83: cut 11 bytes"), std::string::npos)
+        << joined(errors);
+}
+
+TEST(Compile, TooManyEntriesSaysByHowMuch) {
+    // 3400 made-up words of four letters, spread over 20 messages of 170 words.
+    std::vector<std::pair<int, std::string>> files;
+    int word = 0;
+    for (int n = 200; n < 220; ++n) {
+        std::string text;
+        for (int i = 0; i < 170; ++i, ++word) {
+            text += std::string{char('a' + word / 676), char('a' + word / 26 % 26), char('a' + word % 26), 'x'};
+            text += ' ';
+        }
+        files.push_back({n, text});
+    }
+    std::string dir = fixtureSources("overflow", files);
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
+    // The placeholder adds its 8 entries to the 3400 words, the line break 1.
+    EXPECT_NE(joined(errors).find("3409 dictionary entries, 109 more than the 3300"), std::string::npos) << joined(errors);
+}
