@@ -69,9 +69,15 @@ start
 run "$program '!L'"
 check "name prompt" wait_for "What is your name?"
 tm send-keys -t run "ab" BSpace "c" Enter
-[ -f "$work/TAVIR.DAT" ] && wait_for "Press any key to proceed" && tm send-keys -t run x
-check "name entry finishes" finished
-check "typed ab, Backspace, c shows ac" shows "What is your name? ac"
+if [ -f "$work/TAVIR.DAT" ]; then
+  wait_for "Press any key to proceed"
+  check "typed ab, Backspace, c shows ac" shows "What is your name? ac"
+  tm send-keys -t run x
+  check "name entry finishes" finished
+else
+  check "name entry finishes" finished
+  check "typed ab, Backspace, c shows ac" shows "What is your name? ac"
+fi
 check "name entry leaves the terminal as it was" terminal_kept
 
 # A missing message file.
