@@ -272,3 +272,36 @@ TEST(Compile, TooManyEntriesSaysByHowMuch) {
     // The placeholder adds its 8 entries to the 3400 words, the line break 1.
     EXPECT_NE(joined(errors).find("3409 dictionary entries, 109 more than the 3300"), std::string::npos) << joined(errors);
 }
+
+TEST(Compile, RareWordsAreRespeltAsStemAndEndingWhenEntriesRunOut) {
+    // 3280 made-up stems and 40 rare words made of a stem and "ed": 12 entries
+    // too many, until the rare words are spelt as stem and Joined ending.
+    std::vector<std::pair<int, std::string>> files;
+    int word = 0;
+    for (int n = 200; n < 220; ++n) {
+        std::string text;
+        for (int i = 0; i < 164; ++i, ++word) {
+            text += std::string{char('a' + word / 676), char('a' + word / 26 % 26), char('a' + word % 26), 'x'};
+            text += ' ';
+        }
+        files.push_back({n, text});
+    }
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += std::string{char('a' + i / 676), char('a' + i / 26 % 26), char('a' + i % 26), 'x'} + "ed";
+        text += i % 10 == 9 ? ". " : " ";
+    }
+    files.push_back({221, text});
+    std::string dir = fixtureSources("respell", files);
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileMessages(dir, fillerFile, c, errors)) << joined(errors);
+    EXPECT_GE(c.dictionary.splitWords, 12u);
+    EXPECT_LE(c.dictionary.splitWords, 40u);
+    EXPECT_TRUE(c.dictionary.numberOf.count(Token{Joined, "ed "}));
+    EXPECT_FALSE(c.dictionary.numberOf.count(Token{Plain, "aaaxed"}));
+    for (int n : {200, 221}) {
+        std::vector<int> words = readRecord(c.layout.file, c.layout.index[n]);
+        EXPECT_EQ(renderThroughProgram(c.dictionary, words), c.texts[n]) << "message " << n;
+    }
+}

@@ -17,6 +17,54 @@ bool lowerWord(const std::string& w) {
     return true;
 }
 
+// Endings a rare word may be spelt with, after a stem that is an entry of
+// its own: the ending is a Joined entry that carries the blank after it.
+const char* const endings[] = {"'s", "ness", "ing", "ers", "est", "ful", "ed", "es", "er", "ly", "s", "d"};
+
+// Respells rare words as a stem and a Joined ending, rarest first, until the
+// entries fit in `limit` or no word can be respelt. Each respelt word saves
+// its entry, since its stem is an entry already; an ending costs an entry
+// the first time it is used. Returns the number of words respelt.
+size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Token, size_t>& counts, size_t limit) {
+    std::vector<std::pair<size_t, Token>> candidates;
+    for (auto& [t, c] : counts) {
+        if (t.kind != Joined) candidates.push_back({c, t});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t respelt = 0;
+    for (auto& [count, word] : candidates) {
+        if (counts.size() <= limit) break;
+        const std::string& w = word.window;
+        for (const char* ending : endings) {
+            std::string e = ending;
+            if (w.size() < e.size() + 3 || w.compare(w.size() - e.size(), e.size(), e) != 0) continue;
+            Token stem{word.kind, w.substr(0, w.size() - e.size())};
+            if (!counts.count(stem)) continue;
+            counts.erase(word);
+            for (auto& message : messages) {
+                std::vector<Token> out;
+                for (size_t i = 0; i < message.size(); ++i) {
+                    if (message[i] != word) {
+                        out.push_back(message[i]);
+                        continue;
+                    }
+                    bool blankAfter = i + 1 < message.size() && message[i + 1].kind != Joined;
+                    Token end{Joined, blankAfter ? e + " " : e};
+                    out.push_back(stem);
+                    out.push_back(end);
+                    ++counts[stem];
+                    ++counts[end];
+                }
+                message = out;
+            }
+            ++respelt;
+            break;
+        }
+    }
+    return respelt;
+}
+
 }  // namespace
 
 bool compileDictionary(std::vector<std::vector<Token>>& messages,
@@ -26,6 +74,9 @@ bool compileDictionary(std::vector<std::vector<Token>>& messages,
     std::map<Token, size_t> counts;
     for (const auto& message : messages) {
         for (const Token& t : message) ++counts[t];
+    }
+    if (counts.size() > static_cast<size_t>(wordTableSize)) {
+        out.splitWords = respellRareWords(messages, counts, wordTableSize);
     }
     if (counts.size() > static_cast<size_t>(wordTableSize)) {
         error = "the messages use " + std::to_string(counts.size()) + " dictionary entries, " +
