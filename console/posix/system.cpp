@@ -106,6 +106,7 @@ void closeAllFiles() {
 }
 
 void endProcess(uint8_t code) {
+    terminal::leaveCursorOnFreshLine();
     terminal::restore();
     _exit(code);
 }

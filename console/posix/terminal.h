@@ -30,6 +30,9 @@ void setSignalKeys(bool on);
 void enterAlternateScreen();
 void leaveAlternateScreen();
 
+// Before the end: keeps the last row's text from the shell's prompt.
+void leaveCursorOnFreshLine();
+
 // Puts the terminal back as it was found: on every way out.
 void restore();
 

@@ -25,6 +25,7 @@ struct ScreenState {
     int attribute = -1;      // colours last sent; -1 none yet
     bool utf8 = true;
     int streamColumn = 0;    // characters already written on the line, in stream output
+    bool textOnRow[80] = {};  // cells of the cursor's row that hold a character other than a blank
 };
 
 ScreenState video;
@@ -86,6 +87,10 @@ void moveTerminalCursor(int column) {
     video.terminalColumn = column;
 }
 
+void forgetRow() {
+    for (bool& cell : video.textOnRow) cell = false;
+}
+
 void terminalCell(int column, uint8_t c, uint8_t attribute) {
     moveTerminalCursor(column);
     if (terminal::colourOutput() && attribute != video.attribute) {
@@ -116,6 +121,7 @@ void setVideoMode(uint8_t mode) {
     video.terminalColumn = 0;
     video.attribute = -1;
     video.streamColumn = 0;
+    forgetRow();
 }
 
 CursorPosition readCursor(uint8_t) {
@@ -137,6 +143,7 @@ void writeCell(uint8_t, uint8_t character, uint8_t attribute) {
     learnStartMode();
     int column = video.cursor.column;
     if (column >= drawableColumns()) return;  // past the right edge: accepted, not drawn
+    video.textOnRow[column] = character != ' ';
     if (terminal::streamOutput()) streamCell(column, character);
     else terminalCell(column, character, attribute);
 }
@@ -146,6 +153,7 @@ void teletype(uint8_t character) {
     if (character == 10) {
         terminal::write("\n", 1);
         video.streamColumn = 0;
+        forgetRow();
         int lastRow = terminal::rows() - 1;
         if (video.cursor.row < lastRow && video.cursor.row < 255) ++video.cursor.row;
     } else if (character == 13) {
@@ -158,3 +166,16 @@ void teletype(uint8_t character) {
 }
 
 }  // namespace platform
+
+namespace terminal {
+
+// A shell writes its prompt where the cursor stands. The program ends at
+// column 0 of its last row, which still holds the message's last line when
+// no line break followed it: move to a fresh line so that line stays.
+void leaveCursorOnFreshLine() {
+    bool text = false;
+    for (bool cell : video.textOnRow) text = text || cell;
+    if (terminal::streamOutput() ? video.streamColumn > 0 : text) terminal::write("\r\n", 2);
+}
+
+}  // namespace terminal
