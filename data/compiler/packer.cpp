@@ -201,6 +201,53 @@ std::vector<Digram> chooseDigrams(const std::string& text) {
             best = current;
         }
     }
+
+    // Local search: swap a little-used pair of the table for a common pair
+    // outside it while that makes the pool smaller.
+    auto keyOf = [](const Digram& d) { return pairKey(static_cast<char>(d.first), static_cast<char>(d.second)); };
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<uint8_t> used = optimalParse(text, pairCodes(digramTable(best)));
+        std::map<int, size_t> usage;
+        for (const Digram& d : best) usage[keyOf(d)] = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (used[i] && isLower(text[i])) ++usage[pairKey(text[i], text[i + 1])];
+        }
+        std::vector<std::pair<size_t, int>> weakest;
+        for (auto& [key, count] : usage) weakest.push_back({count, key});
+        std::sort(weakest.begin(), weakest.end());
+        weakest.resize(std::min<size_t>(weakest.size(), 24));
+        std::vector<std::pair<size_t, int>> outside;
+        for (auto& [key, count] : counts) {
+            if (!usage.count(key)) outside.push_back({count, key});
+        }
+        std::sort(outside.begin(), outside.end(), [](auto& a, auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        outside.resize(std::min<size_t>(outside.size(), 48));
+        bool improved = false;
+        for (auto& [weakCount, weakKey] : weakest) {
+            for (auto& [count, key] : outside) {
+                if (usage.count(key)) continue;  // taken in by an earlier swap
+                std::vector<Digram> trial = best;
+                for (Digram& d : trial) {
+                    if (keyOf(d) == weakKey) d = {static_cast<uint8_t>(key / 256), static_cast<uint8_t>(key % 256)};
+                }
+                size_t bytes = minimalPoolBytes(text, digramTable(trial));
+                if (bytes < bestBytes) {
+                    bestBytes = bytes;
+                    best = trial;
+                    usage.erase(weakKey);
+                    usage[key] = 0;
+                    improved = true;
+                    break;
+                }
+            }
+        }
+        if (!improved) break;
+    }
+    std::sort(best.begin(), best.end(), [](const Digram& x, const Digram& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
     return best;
 }
 
