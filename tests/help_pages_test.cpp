@@ -2,11 +2,15 @@
 // start-up in every display mode, the help pages, and a dated message.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/sim/sim_pc.h"
 #include "data/message_tables.h"
+#include "messages/message_file.h"
 
 namespace {
 
@@ -34,6 +38,119 @@ TEST(MessageFileAtStartUp, AMissingFileEndsEveryMode) {
         pc.files["OTHER.DAT"] = std::vector<uint8_t>(messageFileLength, 255);
         EXPECT_EQ(pc.run(words), 1) << pc.describe();
         EXPECT_EQ(pc.screen(), "\nUnable to open message file\n") << pc.describe();
+    }
+}
+
+// ---- With the message file the build makes ----------------------------------
+
+std::vector<uint8_t> builtMessageFile() {
+    std::ifstream in(TAVIR_DAT_PATH, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int16_t messageToShow = 0;
+
+// One message shown alone from the top of an empty screen.
+std::string shownAlone(int16_t message, SimPc& pc) {
+    pc.files["TAVIR.DAT"] = builtMessageFile();
+    messageToShow = message;
+    EXPECT_EQ(pc.call([] {
+        openMessageFile();
+        showMessage(messageToShow);
+    }), -1) << "message " << message << pc.describe();
+    return pc.screen();
+}
+
+std::vector<std::string> rowsOf(const std::string& screen) {
+    std::vector<std::string> rows;
+    std::istringstream in(screen);
+    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    return rows;
+}
+
+TEST(BuiltMessageFile, HasTheOneLength) {
+    EXPECT_EQ(builtMessageFile().size(), size_t(messageFileLength));
+}
+
+TEST(BuiltMessageFile, EveryMessageShowsAndEndsExactlyAtItsByteLength) {
+    for (int16_t n = 0; n < messageIndexSize; ++n) {
+        SimPc pc;
+        std::string text = shownAlone(n, pc);
+        EXPECT_FALSE(text.empty()) << "message " << n;
+        const MessageIndexEntry& entry = MessageIndex[n];
+        EXPECT_EQ(pc.bytesReadFromFile, 1u + uint32_t(entry.byteLength)) << "message " << n;
+        EXPECT_EQ(pc.filePosition, uint32_t(entry.fileOffset) + 1u + uint32_t(entry.byteLength)) << "message " << n;
+    }
+}
+
+TEST(BuiltMessageFile, RepeatedEntriesShowTheMessageBelowThem) {
+    for (int16_t n : {5, 27, 30, 34, 48, 51, 58, 66, 125, 135}) {
+        SimPc pc, below;
+        EXPECT_EQ(shownAlone(n, pc), shownAlone(static_cast<int16_t>(n - 1), below)) << "message " << n;
+    }
+}
+
+TEST(HelpPages, PageZeroThenThePromptOnTheRowBelow) {
+    SimPc alone;
+    std::vector<std::string> page0 = rowsOf(shownAlone(0, alone));
+    ASSERT_FALSE(page0.empty());
+
+    SimPc pc;
+    pc.files["TAVIR.DAT"] = builtMessageFile();
+    EXPECT_EQ(pc.run({}), SimPc::outOfKeys) << pc.describe();  // waiting at the prompt
+    // Row 0 is the start-up line break; the page fills the rows after it.
+    for (size_t r = 0; r < page0.size(); ++r) EXPECT_EQ(pc.row(int(r) + 1), page0[r]) << "row " << r + 1;
+    int promptRow = int(page0.size()) + 1;
+    EXPECT_EQ(pc.row(promptRow), "Press any key to proceed") << pc.describe();
+    EXPECT_EQ(pc.cursorNow().row, promptRow);
+}
+
+TEST(HelpPages, AfterAKeyPageOneStartsAtColumnZeroOfThePromptRow) {
+    SimPc alone0, alone1;
+    std::vector<std::string> expected = {""};  // the start-up line break
+    for (const std::string& row : rowsOf(shownAlone(0, alone0))) expected.push_back(row);
+    for (const std::string& row : rowsOf(shownAlone(1, alone1))) expected.push_back(row);
+    // Whatever has scrolled off the top, the screen ends with page 1.
+    if (expected.size() > size_t(SimPc::rows)) expected.erase(expected.begin(), expected.end() - SimPc::rows);
+
+    SimPc pc;
+    pc.files["TAVIR.DAT"] = builtMessageFile();
+    pc.typeKeys("x");
+    EXPECT_EQ(pc.run({}), 0) << pc.describe();
+    for (size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(pc.row(int(r)), expected[r]) << "row " << r << pc.describe();
+    EXPECT_EQ(pc.screen().find("Press any key"), std::string::npos);
+    EXPECT_TRUE(pc.keys.empty());
+}
+
+TEST(DatedMessage, ChristmasDayShowsOneOfItsMessages) {
+    std::vector<std::string> candidates;
+    std::vector<uint32_t> recordEnds;  // where reading stops after each candidate
+    for (int16_t n = 254; n <= 256; ++n) {
+        SimPc alone;
+        candidates.push_back(shownAlone(n, alone));
+        recordEnds.push_back(uint32_t(MessageIndex[n].fileOffset) + 1u + uint32_t(MessageIndex[n].byteLength));
+    }
+    for (uint32_t seconds : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
+        SimPc pc;
+        pc.files["TAVIR.DAT"] = builtMessageFile();
+        pc.date = {2000, 12, 25};
+        pc.seconds = seconds;
+        EXPECT_EQ(pc.run({"/M"}), 0) << pc.describe();
+        std::string screen = pc.screen();
+        bool textShown = false;
+        for (const std::string& text : candidates) textShown = textShown || screen.find(text) != std::string::npos;
+        EXPECT_TRUE(textShown) << pc.describe();
+        // The texts may be alike; the record read tells the messages apart.
+        bool recordRead = false;
+        for (size_t i = 0; i < recordEnds.size(); ++i) {
+            if (pc.filePosition == recordEnds[i]) {
+                recordRead = true;
+                EXPECT_NE(screen.find(candidates[i]), std::string::npos) << pc.describe();
+                // One record read, and nothing else of the file.
+                EXPECT_EQ(pc.bytesReadFromFile, 1u + uint32_t(MessageIndex[254 + i].byteLength));
+            }
+        }
+        EXPECT_TRUE(recordRead) << "stopped at " << pc.filePosition;
     }
 }
 
