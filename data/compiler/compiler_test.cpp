@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReflowCase{"First.\n\nSecond.\n", "First.\n\nSecond."},
         ReflowCase{"First.\n\n\n  \nSecond.", "First.\n\nSecond."},
         ReflowCase{"\n\nLate start.", "Late start."},
+        ReflowCase{"Kept lines at the end.\n|\n|\n", "Kept lines at the end."},
         ReflowCase{"Text\n|  /M   kept  as written \n|\nmore text", "Text\n  /M   kept  as written \n\nmore text"},
         // 78 columns fit; the 79th pushes the word onto the next line.
         ReflowCase{"aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg hhhhhhhh",

@@ -86,6 +86,8 @@ std::string reflowSource(const std::string& source, const std::string& fileName,
         }
     }
     flush();
+    // A message never ends with a line break, not even from a kept line.
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
 
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) {
