@@ -17,7 +17,7 @@ tm() { tmux -L "$socket" "$@"; }
 start() {
   local width=${1:-80}
   tm kill-session -t run 2>/dev/null
-  tm new-session -d -s run -x "$width" -y 25 "env -i PATH=$PATH TERM=xterm-256color LANG=C.UTF-8 HOME=$work bash --norc --noprofile"
+  tm new-session -d -s run -x "$width" -y 25 "env -i PATH=$PATH TERM=xterm-256color LANG=C.UTF-8 HOME=$work ASAN_OPTIONS=verify_asan_link_order=0 bash --norc --noprofile"
   tm set-option -t run status off >/dev/null
   tm send-keys -t run "cd $work && PS1='$ ' && clear && echo READY\"\"MARK" Enter
   wait_for READYMARK
