@@ -1,0 +1,89 @@
+# Start-up code of a .COM program. DOS loads the image at offset 100h of the
+# program's segment with CS = DS = ES = SS; the C++ code is 16-bit code with
+# 32-bit operands (g++ -m16) and assumes the direction flag clear, the upper
+# half of ESP zero, .bss zeroed and its constructors run.
+#
+# The program needs a 386: the CPU test runs first, in 8086 code.
+
+        .code16
+        .section .startup, "ax"
+        .globl  _start
+_start:
+        cld
+
+        # An 8086 or 80186 keeps flag bits 12..15 set; a 286 in real mode
+        # keeps them clear. Only a 386 or later lets both be changed.
+        pushfw
+        popw    %ax
+        movw    %ax, %cx            # the flags as found
+        andw    $0x0FFF, %ax
+        pushw   %ax
+        popfw
+        pushfw
+        popw    %ax
+        andw    $0xF000, %ax
+        cmpw    $0xF000, %ax
+        je      .Lno386
+        orw     $0xF000, %cx
+        pushw   %cx
+        popfw
+        pushfw
+        popw    %ax
+        andw    $0xF000, %ax
+        jz      .Lno386
+        andw    $0x0FFF, %cx        # IOPL and NT as they were: clear
+        pushw   %cx
+        popfw
+
+        # From here on 386 instructions are safe.
+        movzwl  %sp, %esp
+
+        # Enough room between the end of .bss and the stack? DOS gives a
+        # .COM less than 64 KB when memory is short, and SP says how much.
+        movw    %sp, %ax
+        subw    $_bss_end, %ax
+        jc      .Lnomemory
+        cmpw    $STACK_MIN, %ax
+        jb      .Lnomemory
+
+        # Zero .bss: DOS hands over memory as it was left.
+        movw    $_bss_start, %di
+        movw    $_bss_end, %cx
+        subw    %di, %cx
+        xorb    %al, %al
+        rep stosb
+
+        # Constructors of globals, in case any is dynamic. Each entry is a
+        # 4-byte near pointer.
+        movl    $__init_array_start, %ebx
+.Linit:
+        cmpl    $__init_array_end, %ebx
+        jae     .Lmain
+        movl    (%ebx), %eax
+        pushl   %ebx
+        calll   *%eax
+        popl    %ebx
+        addl    $4, %ebx
+        jmp     .Linit
+
+.Lmain:
+        calll   dos_main
+        movb    $0x4C, %ah          # dos_main's result in AL is the exit code
+        int     $0x21
+
+.Lno386:
+        movw    $.Lno386Text, %dx
+        jmp     .Lrefuse
+.Lnomemory:
+        movw    $.LnomemoryText, %dx
+.Lrefuse:
+        movb    $0x09, %ah
+        int     $0x21
+        movw    $0x4C01, %ax
+        int     $0x21
+
+.Lno386Text:
+        .ascii  "This program needs an 80386 or later processor.\r\n$"
+.LnomemoryText:
+        .ascii  "Not enough memory to run this program.\r\n$"
+        .section .note.GNU-stack, "", @progbits

@@ -1,0 +1,17 @@
+// The entry of TAVIR.COM, called by the start-up code: the words of the
+// command tail become the argument words, after the program's name.
+#include "app/run.h"
+#include "console/dos/command_tail.h"
+
+namespace {
+
+constinit char tail[dos::commandTailCapacity + 1] = {};
+constinit char* words[dos::commandWordsCapacity] = {};
+constinit char programName[] = "TAVIR";
+
+}  // namespace
+
+extern "C" int dos_main() {
+    int count = dos::commandWords(programName, tail, words);
+    tavirMain(count, words);
+}

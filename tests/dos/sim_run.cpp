@@ -1,0 +1,126 @@
+// sim_run: makes one run of the program on the simulated PC and writes what
+// a DOSBox test reads after the same run under DOS: the text screen and
+// the attributes in the form of tools/screen_text.h, and the exit code, the
+// video mode and the break-checking state afterwards.
+//
+//   sim_run [--file PATH] [--date YYYY-MM-DD] [--seconds N] [--mode M]
+//           [--break on|off] [--keys "K ..."] [--keys-given N]
+//           --screen OUT [--attributes OUT] [--info OUT] -- WORD...
+//
+// --file loads the message file as TAVIR.DAT (no --file: there is none).
+// --keys are typed before the run, named as for the key stuffer. With
+// --keys-given only the first N of them are there, so the run stops at the
+// key wait after them and the screen is the one that wait shows.
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/sim/sim_pc.h"
+#include "tests/dos/tools/key_names.h"
+
+namespace {
+
+[[noreturn]] void fail(const std::string& why) {
+    fprintf(stderr, "sim_run: %s\n", why.c_str());
+    exit(2);
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail("cannot read " + path);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) fail("cannot write " + path);
+}
+
+std::string attributes(const SimPc& pc) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    int last = SimPc::rows - 1;
+    while (last >= 0 && pc.row(last).empty()) --last;
+    for (int r = 0; r <= last; ++r) {
+        for (int c = 0; c < SimPc::columns; ++c) {
+            uint8_t a = pc.attributeAt(r, c);
+            out += hex[a >> 4];
+            out += hex[a & 15];
+        }
+        out += '\n';
+    }
+    out += "cursor " + std::to_string(pc.cursorNow().row) + " " + std::to_string(pc.cursorNow().column) + "\n";
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimPc pc;
+    std::vector<uint16_t> keys;
+    long keysGiven = -1;
+    std::string screenOut, attributesOut, infoOut;
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        if (option == "--") {
+            words.assign(argv + i + 1, argv + argc);
+            break;
+        }
+        if (i + 1 >= argc) fail("no value for " + option);
+        std::string value = argv[++i];
+        if (option == "--file") {
+            pc.files["TAVIR.DAT"] = readFile(value);
+        } else if (option == "--date") {
+            int y, m, d;
+            if (sscanf(value.c_str(), "%d-%d-%d", &y, &m, &d) != 3) fail("bad date " + value);
+            pc.date = platform::Date{static_cast<int16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d)};
+        } else if (option == "--seconds") {
+            pc.seconds = static_cast<uint32_t>(strtoul(value.c_str(), nullptr, 10));
+        } else if (option == "--mode") {
+            pc.mode = static_cast<uint8_t>(atoi(value.c_str()));
+        } else if (option == "--break") {
+            pc.breakChecking = value == "on" ? 1 : 0;
+        } else if (option == "--keys") {
+            std::istringstream in(value);
+            for (std::string name; in >> name;) {
+                uint16_t code = keys::keyCode(name.c_str());
+                if (code == 0) fail("no such key: " + name);
+                keys.push_back(code);
+            }
+        } else if (option == "--keys-given") {
+            keysGiven = atol(value.c_str());
+        } else if (option == "--screen") {
+            screenOut = value;
+        } else if (option == "--attributes") {
+            attributesOut = value;
+        } else if (option == "--info") {
+            infoOut = value;
+        } else {
+            fail("unknown option " + option);
+        }
+    }
+    if (screenOut.empty()) fail("no --screen");
+    for (size_t k = 0; k < keys.size() && (keysGiven < 0 || long(k) < keysGiven); ++k) pc.pressKey(keys[k]);
+
+    int outcome = pc.run(words);
+    writeFile(screenOut, pc.screen());
+    if (!attributesOut.empty()) writeFile(attributesOut, attributes(pc));
+    if (!infoOut.empty()) {
+        std::string exit = outcome == SimPc::outOfKeys ? "waits for a key"
+                         : outcome == SimPc::stillPolling ? "polls for ever"
+                         : std::to_string(outcome);
+        writeFile(infoOut, "exit " + exit + "\nmode " + std::to_string(pc.mode) + "\nbreak " +
+                               (pc.breakChecking ? "on" : "off") + "\nkeys left " + std::to_string(pc.keys.size()) +
+                               "\n");
+    }
+    return 0;
+}

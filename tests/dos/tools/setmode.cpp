@@ -1,0 +1,34 @@
+// SETMODE [n]: sets video mode n (INT 10h 00h) when given one, then writes
+// the mode and the column count that INT 10h 0Fh reports, as "mode M
+// columns C".
+#include "tests/dos/tools/tool.h"
+
+namespace {
+
+constinit char tail[dos::commandTailCapacity + 1] = {};
+constinit char* words[dos::commandWordsCapacity] = {};
+
+}  // namespace
+
+extern "C" int dos_main() {
+    int count = dos::commandWords("SETMODE", tail, words);
+    if (count > 1) {
+        int32_t mode = tool::number(words[1]);
+        if (mode < 0 || mode > 255) {
+            tool::write(tool::standardOutput, "SETMODE: not a mode number\r\n");
+            return 255;
+        }
+        dos::Registers set;
+        set.eax = static_cast<uint32_t>(mode);
+        dos::interrupt<0x10>(set);
+    }
+    dos::Registers get;
+    get.eax = 0x0F00;
+    dos::interrupt<0x10>(get);
+    tool::write(tool::standardOutput, "mode ");
+    tool::writeNumber(tool::standardOutput, get.al());
+    tool::write(tool::standardOutput, " columns ");
+    tool::writeNumber(tool::standardOutput, get.ah());
+    tool::write(tool::standardOutput, "\r\n");
+    return 0;
+}
