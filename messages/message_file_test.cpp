@@ -339,7 +339,6 @@ TEST(ShowMessage, ANumberUnfinishedAtByteLengthIsCompletedFromTheBytesAfter) {
 
 // ---- readWordNumber on its own -----------------------------------------------
 
-std::vector<uint8_t> rawBytes;
 int16_t readResult = 0;
 
 int16_t readOne(SimPc& pc, std::vector<uint8_t> bytes) {
