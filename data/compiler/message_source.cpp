@@ -48,7 +48,7 @@ std::string reflowSource(const std::string& source, const std::string& fileName,
             if (c < 32 || c > 125) {
                 errors.push_back(fileName + ":" + std::to_string(n + 1) + ": character " +
                                  std::to_string(c) + " in column " + std::to_string(col + 1) +
-                                 " is not printable ASCII 32..125");
+                                 " is outside 32..125, the characters a message can hold");
             }
         }
     }
