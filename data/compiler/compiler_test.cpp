@@ -198,6 +198,10 @@ TEST(Compile, WithoutSourcesEveryMessageIsAPlaceholder) {
     for (int w = 0; w < wordTableSize; ++w) {
         std::string s = expandEntry(c.dictionary, w);
         EXPECT_FALSE(s.empty()) << w;
+        bool alphanumeric = std::all_of(s.begin(), s.end(), [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+        });
+        EXPECT_TRUE(alphanumeric || s == ".") << w << " \"" << s << "\"";
     }
 }
 
