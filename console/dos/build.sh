@@ -33,7 +33,7 @@ core=(app/run.cpp app/settings.cpp
   messages/message_file.cpp messages/renderer.cpp)
 runtime=(console/dos/runtime.cpp console/dos/command_tail.cpp console/dos/psp.cpp)
 backend=(console/dos/services.cpp console/dos/main.cpp)
-tools=(tests/dos/tools/stuff.cpp tests/dos/tools/scrdump.cpp tests/dos/tools/setmode.cpp tests/dos/tools/brk.cpp)
+tools=(tests/dos/tools/stuff.cpp tests/dos/tools/scrdump.cpp tests/dos/tools/setmode.cpp tests/dos/tools/brk.cpp tests/dos/tools/watch.cpp)
 
 
 object() {  # the object file of a source
@@ -54,7 +54,7 @@ export -f compile object
 export source_dir out
 export cxxflags_string="${cxxflags[*]}"
 
-sources=("${core[@]}" "${runtime[@]}" "${backend[@]}" "${tools[@]}" console/dos/crt0.S "$tables")
+sources=("${core[@]}" "${runtime[@]}" "${backend[@]}" "${tools[@]}" tests/dos/tools/watch_handler.S console/dos/crt0.S "$tables")
 printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I{} bash -c 'read -ra cxxflags <<< "$cxxflags_string"; compile "$1"' _ {}
 
 link() {  # link NAME objects...: NAME.COM in the output folder, with its map
@@ -75,7 +75,7 @@ for source in "${runtime[@]}"; do runtime_objects+=("$(object "$source")"); done
 for tool in "${tools[@]}"; do
   name=$(basename "$tool" .cpp)
   extra=()
-  [ "$name" = watch ] && extra=("$(object)")
+  [ "$name" = watch ] && extra=("$(object tests/dos/tools/watch_handler.S)")
   link "${name^^}" "$(object "$tool")" "${extra[@]}" "${runtime_objects[@]}"
 done
 

@@ -46,21 +46,23 @@ run() {
   local dir="$work/$name" key_count
   key_count=$(wc -w <<< "$keys")
   mkdir -p "$dir/c" "$dir/home"
-  cp "$dos"/TAVIR.COM "$dos"/STUFF.COM "$dos"/SCRDUMP.COM "$dos"/SETMODE.COM "$dos"/BRK.COM "$dir/c/"
+  cp "$dos"/TAVIR.COM "$dos"/STUFF.COM "$dos"/SCRDUMP.COM "$dos"/SETMODE.COM "$dos"/BRK.COM "$dos"/WATCH.COM "$dir/c/"
   [ "$file" = yes ] && cp "$dos/TAVIR.DAT" "$dir/c/"
   write_elsave "$dir/c/ELSAVE.BAT"
-  local stuff="STUFF $keys"
-  [ "$key_count" -eq 0 ] && stuff="REM no keys"
+  # With keys typed, WATCH runs the program and keeps the screen at each of
+  # its key reads.
+  local stuff="STUFF $keys" program="WATCH TAVIR.COM"
+  [ "$key_count" -eq 0 ] && stuff="REM no keys" && program="TAVIR"
   # CLS first: in DOSBox it sets mode 3 itself.
   printf '%s\r\n' "@echo off" "CLS" "BRK ${break^^} > NUL" "SETMODE $mode > NUL" \
     "$stuff" "CALL ELSAVE.BAT STUFFED.TXT" \
-    "TAVIR $*" "CALL ELSAVE.BAT RC.TXT" \
+    "$program $*" "CALL ELSAVE.BAT RC.TXT" \
     "SCRDUMP SCREEN.TXT ATTR.TXT" "SETMODE > MODE.TXT" "BRK > BRK.TXT" "STUFF > KEYS.TXT" "exit" > "$dir/c/RUN.BAT"
 
   local started ended
   started=$(date +%s%N)
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$dir/home" \
-    timeout -s KILL 60 faketime "$date 12:00:00" \
+    timeout -s KILL 30 faketime "$date 12:00:00" \
     dosbox -conf "$here/dosbox.conf" -c "mount c $dir/c" -c "c:" -c "RUN.BAT" > "$dir/dosbox.log" 2>&1
   ended=$(date +%s%N)
   elapsed_ms=$(((ended - started) / 1000000))
@@ -91,6 +93,9 @@ run() {
       --attributes "$dir/sim-attr.txt" --info "$dir/sim-info.txt" -- "$@" || { fail "$name: sim_run failed"; return; }
     if cmp -s "$dir/sim-screen.txt" "$c/SCREEN.TXT" && cmp -s "$dir/sim-attr.txt" "$c/ATTR.TXT" &&
        cmp -s "$dir/sim-info.txt" "$dir/dos-info.txt"; then
+      sim_options=("${options[@]}")
+      run_words=("$@")
+      compare_waits "$name" "$seconds" || return 1
       echo "ok: $name (${elapsed_ms} ms)"
       return 0
     fi
@@ -104,13 +109,79 @@ run() {
   return 1
 }
 
+# compare_waits NAME SECONDS: the screen at each
+# key read under DOS is the one the simulated PC shows when it waits for
+# that key, the same run with only the keys before it typed.
+compare_waits() {
+  local name=$1 seconds=$2 dir="$work/$1"
+  [ -f "$dir/c/WAITS.TXT" ] || return 0
+  local waits used
+  waits=$(awk '{ print $2 }' "$dir/c/WAITS.TXT")
+  used=$(($(wc -w <<< "$keys") - $(awk '/^keys left/ { print $3 }' "$dir/sim-info.txt")))
+  if [ "$waits" != "$used" ]; then
+    fail "$name: $waits key reads under DOS, $used keys taken on the simulated PC"
+    return 1
+  fi
+  local n
+  for n in $(seq 1 "$waits"); do
+    "$sim_run" "${sim_options[@]}" --seconds "$seconds" --keys-given $((n - 1)) --screen "$dir/sim-wait.txt" \
+      --attributes "$dir/sim-wait-attr.txt" --info "$dir/sim-wait-info.txt" -- "${run_words[@]}"
+    if ! grep -qE '^exit (waits for a key|polls for ever)$' "$dir/sim-wait-info.txt"; then
+      fail "$name: the simulated PC did not wait for key $n"
+      return 1
+    fi
+    grep -E '^(mode|break) ' "$dir/sim-wait-info.txt" > "$dir/sim-wait-state.txt"
+    if ! cmp -s "$dir/sim-wait.txt" "$dir/c/WAIT$n.TXT" || ! cmp -s "$dir/sim-wait-attr.txt" "$dir/c/WAIT$n.ATR" ||
+       ! cmp -s "$dir/sim-wait-state.txt" "$dir/c/WAIT$n.INF"; then
+      fail "$name: at key read $n DOS and the simulated PC differ"
+      diff -u --label sim "$dir/sim-wait.txt" --label DOS "$dir/c/WAIT$n.TXT"
+      diff -u --label sim "$dir/sim-wait-attr.txt" --label DOS "$dir/c/WAIT$n.ATR"
+      diff -u --label sim "$dir/sim-wait-state.txt" --label DOS "$dir/c/WAIT$n.INF"
+      return 1
+    fi
+  done
+}
+
 # shows NAME TEXT: the DOS screen of run NAME holds the line TEXT.
 shows() {
   grep -qxF -- "$2" "$work/$1/c/SCREEN.TXT" || fail "$1: the screen lacks the line \"$2\""
 }
 
+# first_line N: the first line of message N's source, as the screen shows it.
+first_line() {
+  head -n 1 "$here/../../data/messages/$(printf %03d "$1").txt"
+}
+
 run bad_switch 2000-12-25 3 off yes "" /X && shows bad_switch "Invalid Parameter"
-run help_pages 2000-12-25 3 off yes "ENTER"
+run help_pages 2000-12-25 3 off yes "ENTER" && shows help_pages "Switches (small or capital letters):"
+
+# A dated message with a pause of two seconds, which the DOS clock times.
+if run christmas 2000-12-25 3 off yes "" /M '!M2' '!N0'; then
+  shows christmas "Christmas Day."
+  line=$(sed -n 4p "$work/christmas/c/SCREEN.TXT")
+  [ "$line" = "$(first_line 254)" ] || [ "$line" = "$(first_line 255)" ] || [ "$line" = "$(first_line 256)" ] ||
+    fail "christmas: no message of 254..256 begins the message: $line"
+  [ "$elapsed_ms" -ge 2000 ] || fail "christmas: the run took $elapsed_ms ms, less than its pause"
+fi
+
+# A key already waiting: no poll finds the buffer empty, the seed is 0, and
+# the message is number 2.
+run key_waiting 2000-12-25 3 off yes "x" /M /D /I && shows key_waiting "$(first_line 2)"
+run greeting 2000-12-25 3 off yes "x" /M /D /I '!Ljohn' && shows greeting "Peace be with you, John."
+# The name typed at the prompt, with a rub-out.
+run name_prompt 2000-12-25 3 off yes "j o BS e ENTER x" /M /D /I '!L' &&
+  shows name_prompt "What is your name? je" && shows name_prompt "Peace be with you, Je."
+run missing_file 2000-12-25 3 off no "" /M && shows missing_file "Unable to open message file"
+run year_outside 2020-06-15 3 off yes "" /M &&
+  shows year_outside "The TAVIR 1.0 calendar only works from 1993 to 2013." && shows year_outside "Try using the /D option."
+# Started in a 40-column mode: mode 3 for the run, the resume prompt, and
+# mode 1 again at the end.
+run mode_1 2000-12-25 1 off yes "x y" /M /D /I &&
+  { grep -q "^Type any key to resume" "$work/mode_1/c/WAIT2.TXT" || fail "mode_1: no resume prompt at the last key read"; }
+# Started in the monochrome mode: mode 2 in bright white for the run.
+run mode_7 2000-12-25 7 off yes "x y z" /M /D /W
+# Break checking on before the run: off while it runs, on again after it.
+run break_on 2000-12-25 3 on yes "x ENTER" /M /D /W
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]
