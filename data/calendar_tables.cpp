@@ -8,9 +8,10 @@ namespace {
 template <typename T, int N>
 constexpr int countOf(const T (&)[N]) { return N; }
 
+// The tables take their sizes from their entries, so a lost or doubled line fails here.
 static_assert(countOf(MonthStartTable) == 12);
-static_assert(countOf(EasterTable) == 21 && countOf(AdventTable) == 21);
-static_assert(countOf(FixedFeastTable) == 26);
+static_assert(countOf(EasterTable) == calendarYearCount && countOf(AdventTable) == calendarYearCount);
+static_assert(countOf(FixedFeastTable) == fixedFeastCount);
 
 // Easter Sunday lies from 22 March to 25 April, Advent Sunday from 27 November
 // to 3 December; a slip of a digit in either table lands outside.

@@ -11,13 +11,13 @@ inline constexpr int16_t lastCalendarYear = 2013;
 inline constexpr int calendarYearCount = lastCalendarYear - firstCalendarYear + 1;
 
 // Days of a common year before the first of each month, January first.
-inline constexpr int16_t MonthStartTable[12] = {
+inline constexpr int16_t MonthStartTable[] = {
     0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334,
 };
 
 // The day number of Easter Sunday (Western reckoning), 1993 first. Day
 // numbers count 29 February in every year divisible by four.
-inline constexpr int16_t EasterTable[calendarYearCount] = {
+inline constexpr int16_t EasterTable[] = {
     101, 93, 106, 98, 89, 102, 94,     // 1993..1999
     114, 105, 90, 110, 102, 86, 106,   // 2000..2006
     98, 83, 102, 94, 114, 99, 90,      // 2007..2013
@@ -25,7 +25,7 @@ inline constexpr int16_t EasterTable[calendarYearCount] = {
 
 // The day number of Advent Sunday, the fourth Sunday before Christmas Day,
 // in the same years.
-inline constexpr int16_t AdventTable[calendarYearCount] = {
+inline constexpr int16_t AdventTable[] = {
     332, 331, 337, 336, 334, 333, 332,  // 1993..1999
     338, 336, 335, 334, 333, 331, 337,  // 2000..2006
     336, 335, 333, 332, 331, 337, 335,  // 2007..2013
@@ -40,7 +40,7 @@ struct FixedFeast {
 
 inline constexpr int fixedFeastCount = 26;
 
-inline constexpr FixedFeast FixedFeastTable[fixedFeastCount] = {
+inline constexpr FixedFeast FixedFeastTable[] = {
     {1, 1, 0},     // The Naming and Circumcision
     {1, 6, 1},     // Epiphany
     {1, 25, 3},    // Conversion of Saint Paul

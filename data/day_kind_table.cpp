@@ -9,7 +9,8 @@ namespace {
 template <typename T, int N>
 constexpr int countOf(const T (&)[N]) { return N; }
 
-static_assert(countOf(DayKindTable) == 47);
+// The table takes its size from its rows, so a lost or doubled row fails here.
+static_assert(countOf(DayKindTable) == dayKindCount);
 static_assert(countOf(DayTitles.dayKindTitle) == 47);
 static_assert(countOf(DayTitles.text) < noTitle, "title offsets must stay below the none marker");
 

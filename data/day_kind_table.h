@@ -14,7 +14,7 @@ struct DayKindRow {
 
 // Indexed by day kind. Some ranges overlap on purpose: a season's range opens
 // with the messages of the feast that opens the season.
-inline constexpr DayKindRow DayKindTable[dayKindCount] = {
+inline constexpr DayKindRow DayKindTable[] = {
     {2, 2},     //  0 The Naming and Circumcision
     {4, 4},     //  1 Epiphany
     {7, 10},    //  2 days after Epiphany

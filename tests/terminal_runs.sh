@@ -149,8 +149,10 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "pause: keypress prompt" wait_for "Type any key to display message"
   tm send-keys -t run Space
   sleep 0.5
-  pkill -TERM -f "^$program /M /D" 
+  pane_shell=$(tm display-message -p -t run '#{pane_pid}')
+  pkill -TERM -P "$pane_shell" -x tavir
   check "terminated run finishes" finished
+  check "terminated run ends by the signal" exit_code_is 143
   check "terminated run leaves the terminal as it was" terminal_kept
 fi
 

@@ -64,9 +64,11 @@ void restoreNow() {
     state.rawSet = false;
 }
 
+// Only resets the terminal: what waits in the output buffer may stop in the
+// middle of an escape sequence, so it is dropped. A line break keeps the
+// shell's prompt off the text on the screen.
 void onSignal(int signal) {
-    writeAll(outputFd(), state.out, state.used);
-    state.used = 0;
+    if (state.fd >= 0) writeAll(state.fd, "\r\n", 2);
     restoreNow();
     ::signal(signal, SIG_DFL);
     raise(signal);
