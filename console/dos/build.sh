@@ -33,7 +33,8 @@ core=(app/run.cpp app/settings.cpp
   messages/message_file.cpp messages/renderer.cpp)
 runtime=(console/dos/runtime.cpp console/dos/command_tail.cpp console/dos/psp.cpp)
 backend=(console/dos/services.cpp console/dos/main.cpp)
-tools=(tests/dos/tools/stuff.cpp tests/dos/tools/scrdump.cpp tests/dos/tools/setmode.cpp tests/dos/tools/brk.cpp tests/dos/tools/watch.cpp)
+tools=(tests/dos/tools/stuff.cpp tests/dos/tools/scrdump.cpp tests/dos/tools/setmode.cpp tests/dos/tools/brk.cpp tests/dos/tools/watch.cpp
+  tests/dos/tools/dirty.cpp tests/dos/tools/startup_check.cpp)
 
 
 object() {  # the object file of a source
@@ -74,6 +75,7 @@ runtime_objects=()
 for source in "${runtime[@]}"; do runtime_objects+=("$(object "$source")"); done
 for tool in "${tools[@]}"; do
   name=$(basename "$tool" .cpp)
+  [ "$name" = startup_check ] && name=startchk
   extra=()
   [ "$name" = watch ] && extra=("$(object tests/dos/tools/watch_handler.S)")
   link "${name^^}" "$(object "$tool")" "${extra[@]}" "${runtime_objects[@]}"

@@ -46,15 +46,17 @@ run() {
   local dir="$work/$name" key_count
   key_count=$(wc -w <<< "$keys")
   mkdir -p "$dir/c" "$dir/home"
-  cp "$dos"/TAVIR.COM "$dos"/STUFF.COM "$dos"/SCRDUMP.COM "$dos"/SETMODE.COM "$dos"/BRK.COM "$dos"/WATCH.COM "$dir/c/"
+  cp "$dos"/TAVIR.COM "$dos"/STUFF.COM "$dos"/SCRDUMP.COM "$dos"/SETMODE.COM "$dos"/BRK.COM "$dos"/WATCH.COM \
+    "$dos"/DIRTY.COM "$dir/c/"
   [ "$file" = yes ] && cp "$dos/TAVIR.DAT" "$dir/c/"
   write_elsave "$dir/c/ELSAVE.BAT"
   # With keys typed, WATCH runs the program and keeps the screen at each of
   # its key reads.
   local stuff="STUFF $keys" program="WATCH TAVIR.COM"
   [ "$key_count" -eq 0 ] && stuff="REM no keys" && program="TAVIR"
-  # CLS first: in DOSBox it sets mode 3 itself.
-  printf '%s\r\n' "@echo off" "CLS" "BRK ${break^^} > NUL" "SETMODE $mode > NUL" \
+  # CLS first: in DOSBox it sets mode 3 itself. DIRTY leaves the memory the
+  # program loads into full of AAh.
+  printf '%s\r\n' "@echo off" "CLS" "BRK ${break^^} > NUL" "SETMODE $mode > NUL" "DIRTY" \
     "$stuff" "CALL ELSAVE.BAT STUFFED.TXT" \
     "$program $*" "CALL ELSAVE.BAT RC.TXT" \
     "SCRDUMP SCREEN.TXT ATTR.TXT" "SETMODE > MODE.TXT" "BRK > BRK.TXT" "STUFF > KEYS.TXT" "exit" > "$dir/c/RUN.BAT"
@@ -147,11 +149,29 @@ shows() {
   grep -qxF -- "$2" "$work/$1/c/SCREEN.TXT" || fail "$1: the screen lacks the line \"$2\""
 }
 
+# The start-up code and the run-time helpers, checked from inside a program
+# that loads where DIRTY left its AAh bytes.
+check_startup() {
+  local dir="$work/startup"
+  mkdir -p "$dir/c" "$dir/home"
+  cp "$dos"/DIRTY.COM "$dos"/STARTCHK.COM "$dir/c/"
+  write_elsave "$dir/c/ELSAVE.BAT"
+  printf '%s\r\n' "@echo off" "DIRTY" "STARTCHK > OUT.TXT" "CALL ELSAVE.BAT RC.TXT" "exit" > "$dir/c/RUN.BAT"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$dir/home" timeout -s KILL 30 \
+    dosbox -conf "$here/dosbox.conf" -c "mount c $dir/c" -c "c:" -c "RUN.BAT" > "$dir/dosbox.log" 2>&1
+  if [ "$(tr -d '\r' < "$dir/c/RC.TXT" 2>/dev/null)" = 0 ] && [ ! -s "$dir/c/OUT.TXT" ]; then
+    echo "ok: startup"
+  else
+    fail "startup: $(tr -d '\r' < "$dir/c/OUT.TXT" 2>/dev/null)"
+  fi
+}
+
 # first_line N: the first line of message N's source, as the screen shows it.
 first_line() {
   head -n 1 "$here/../../data/messages/$(printf %03d "$1").txt"
 }
 
+check_startup
 run bad_switch 2000-12-25 3 off yes "" /X && shows bad_switch "Invalid Parameter"
 run help_pages 2000-12-25 3 off yes "ENTER" && shows help_pages "Switches (small or capital letters):"
 
