@@ -108,6 +108,35 @@ TEST(Reflow, ReportsCharactersOutsidePrintableAsciiWithFileAndLine) {
     EXPECT_NE(errors[2].find("data/messages/007.txt:3:"), std::string::npos) << errors[2];
 }
 
+// A kept line or a word wider than a screen line would be cut off, since the
+// program never breaks a line: the compiler refuses it, naming file and line.
+TEST(Reflow, RefusesKeptLinesAndWordsWiderThan78Columns) {
+    const std::string wide(79, 'w'), fits(78, 'w');
+    struct Case {
+        std::string source;
+        const char* where;  // "" when the source is fine
+        const char* what;
+    };
+    const Case cases[] = {
+        {"Text.\n|" + fits + "\n", "", ""},
+        {"Text " + fits + " text.\n", "", ""},
+        {"Text.\n|" + wide + "\nmore\n", "data/messages/009.txt:2: ", "the kept line is 79 columns wide"},
+        {"Text.\n|" + fits + " \n", "data/messages/009.txt:2: ", "the kept line is 79 columns wide"},
+        {"Text.\n\nSome  " + wide + " word.\n", "data/messages/009.txt:3: ", "the word in column 7 is 79 columns wide"},
+        {"Text.\n" + fits + ",\n", "data/messages/009.txt:2: ", "the word in column 1 is 79 columns wide"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        reflowSource(c.source, "data/messages/009.txt", errors);
+        if (*c.where == '\0') {
+            EXPECT_TRUE(errors.empty()) << c.source << "\n" << joined(errors);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.source << "\n" << joined(errors);
+        EXPECT_EQ(errors[0], std::string(c.where) + c.what + ", more than the 78 of a line on the screen");
+    }
+}
+
 // ---- Tokenising -----------------------------------------------------------------
 
 TEST(Tokenise, SpellsEveryTextBack) {

@@ -9,8 +9,8 @@ bool isBlankLine(const std::string& line) {
     return line.find_first_not_of(' ') == std::string::npos;
 }
 
-// Greedy fill: as many words on a line as fit in maxLineColumns. A word that
-// is longer than a line stands on a line of its own.
+// Greedy fill: as many words on a line as fit in maxLineColumns. (A word
+// wider than a line has been reported already.)
 void fillParagraph(const std::vector<std::string>& words, std::vector<std::string>& lines) {
     std::string line;
     for (const std::string& word : words) {
@@ -64,11 +64,22 @@ std::string reflowSource(const std::string& source, const std::string& fileName,
         if (gapPending && !lines.empty()) lines.emplace_back();
         gapPending = false;
     };
-    for (const std::string& line : sourceLines) {
+    // The program never breaks a line itself: a kept line, or a word, wider
+    // than a screen line would be cut off.
+    auto tooWide = [&](size_t n, const std::string& what, size_t width) {
+        errors.push_back(fileName + ":" + std::to_string(n + 1) + ": " + what + " is " + std::to_string(width) +
+                         " columns wide, more than the " + std::to_string(maxLineColumns) +
+                         " of a line on the screen");
+    };
+    for (size_t n = 0; n < sourceLines.size(); ++n) {
+        const std::string& line = sourceLines[n];
         if (!line.empty() && line[0] == '|') {
             flush();
             startBlock();
             lines.push_back(line.substr(1));
+            if (lines.back().size() > static_cast<size_t>(maxLineColumns)) {
+                tooWide(n, "the kept line", lines.back().size());
+            }
         } else if (isBlankLine(line)) {
             flush();
             gapPending = true;
@@ -81,6 +92,9 @@ std::string reflowSource(const std::string& source, const std::string& fileName,
                 size_t wordEnd = line.find(' ', wordStart);
                 if (wordEnd == std::string::npos) wordEnd = line.size();
                 words.push_back(line.substr(wordStart, wordEnd - wordStart));
+                if (words.back().size() > static_cast<size_t>(maxLineColumns)) {
+                    tooWide(n, "the word in column " + std::to_string(wordStart + 1), words.back().size());
+                }
                 at = wordEnd;
             }
         }
