@@ -72,11 +72,11 @@ run() {
   local c="$dir/c"
   if [ ! -f "$c/KEYS.TXT" ]; then
     fail "$name: the run did not finish (${elapsed_ms} ms)"
-    return
+    return 1
   fi
   if [ "$(tr -d '\r' < "$c/STUFFED.TXT")" != "$key_count" ]; then
     fail "$name: the keyboard buffer took $(tr -d '\r' < "$c/STUFFED.TXT") of $key_count keys"
-    return
+    return 1
   fi
   {
     echo "exit $(tr -d '\r' < "$c/RC.TXT")"
@@ -86,13 +86,13 @@ run() {
   } > "$dir/dos-info.txt"
 
   # The start-up seed is the low half of the calendar seconds, which DOS
-  # counts from DOSBox's start: a second or two after the time given.
+  # counts from DOSBox's start: the time given or a second or two after it.
   local base seconds options=(--date "$date" --mode "$mode" --break "$break" --keys "$keys")
   [ "$file" = yes ] && options+=(--file "$dos/TAVIR.DAT")
   base=$(date -u -d "$date 12:00:00" +%s)
-  for seconds in $((base)) $((base + 1)) $((base + 2)) $((base + 3)) $((base - 1)); do
+  for seconds in $((base)) $((base + 1)) $((base + 2)) $((base + 3)); do
     "$sim_run" "${options[@]}" --seconds "$seconds" --screen "$dir/sim-screen.txt" \
-      --attributes "$dir/sim-attr.txt" --info "$dir/sim-info.txt" -- "$@" || { fail "$name: sim_run failed"; return; }
+      --attributes "$dir/sim-attr.txt" --info "$dir/sim-info.txt" -- "$@" || { fail "$name: sim_run failed"; return 1; }
     if cmp -s "$dir/sim-screen.txt" "$c/SCREEN.TXT" && cmp -s "$dir/sim-attr.txt" "$c/ATTR.TXT" &&
        cmp -s "$dir/sim-info.txt" "$dir/dos-info.txt"; then
       sim_options=("${options[@]}")
