@@ -157,6 +157,23 @@ TEST(Tokenise, CapitalsShareTheLowerCaseWindowAndPunctuationJoins) {
     EXPECT_EQ(t, expected);
 }
 
+TEST(Tokenise, FindsAWordLongerThanAWindow) {
+    const std::string letters63(63, 'a');
+    struct Case {
+        std::string line;
+        size_t at;
+    };
+    const Case cases[] = {
+        {"", std::string::npos},
+        {"Short words, and " + letters63 + ".", std::string::npos},
+        {letters63 + "-" + letters63, std::string::npos},  // a hyphen parts two words
+        {"|Kept " + letters63 + "b", 6},
+        {"x " + letters63 + "9 y", 2},
+        {"Then " + std::string(32, 'a') + "'" + std::string(31, 'a') + ".", 5},  // an apostrophe inside a word
+    };
+    for (const Case& c : cases) EXPECT_EQ(overlongWord(c.line), c.at) << c.line;
+}
+
 // ---- The pool packer ------------------------------------------------------------
 
 // Words inside words (hear, art, here in heart and there), overlaps (heart,
@@ -260,6 +277,27 @@ TEST(Compile, ReportsABadCharacterWithItsFileAndLine) {
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].find("data/messages/007.txt:2:"), std::string::npos) << joined(errors);
+}
+
+// A dictionary entry's window holds at most 63 characters: a word of 64 is
+// refused where it stands, one of 63 renders back through the program.
+TEST(Compile, AWordLongerThanAWindowIsReportedWithItsFileAndLine) {
+    const std::string word63 = "Supercalifragilistic" + std::string(43, 'o');
+    {
+        std::string dir = fixtureSources("longword", {{7, "Fine.\nA " + word63 + "s word.\n"}});
+        CompiledMessages c;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
+        ASSERT_EQ(errors.size(), 1u) << joined(errors);
+        EXPECT_NE(errors[0].find("007.txt:2: the word in column 3 is longer than the 63 characters"),
+                  std::string::npos) << errors[0];
+    }
+    std::string dir = fixtureSources("longestword", {{7, "Fine.\nA " + word63 + " word.\n"}});
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileMessages(dir, fillerFile, c, errors)) << joined(errors);
+    EXPECT_EQ(renderThroughProgram(c.dictionary, readRecord(c.layout.file, c.layout.index[7])),
+              "Fine. A " + word63 + " word.");
 }
 
 TEST(Compile, RejectsSourcesForRepeatsAndStrayNames) {

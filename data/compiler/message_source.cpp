@@ -3,6 +3,8 @@
 // kept exactly as written, without the '|'.
 #include "data/compiler/message_source.h"
 
+#include "data/compiler/tokens.h"
+
 namespace {
 
 bool isBlankLine(const std::string& line) {
@@ -50,6 +52,13 @@ std::string reflowSource(const std::string& source, const std::string& fileName,
                                  std::to_string(c) + " in column " + std::to_string(col + 1) +
                                  " is outside 32..125, the characters a message can hold");
             }
+        }
+        // A word is one dictionary entry, whose window holds at most 63 characters.
+        size_t wordAt = overlongWord(line);
+        if (wordAt != std::string::npos) {
+            errors.push_back(fileName + ":" + std::to_string(n + 1) + ": the word in column " +
+                             std::to_string(wordAt + 1) + " is longer than the " + std::to_string(maxWindowLength) +
+                             " characters a dictionary word can hold");
         }
     }
 

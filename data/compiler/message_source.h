@@ -9,7 +9,8 @@ inline constexpr int maxLineColumns = 78;
 
 // The rendered text of a source: lines joined by '\n', no line break at the
 // end. Problems go to `errors` as "file:line: reason": a character outside
-// 32..125, and a kept line or a word wider than maxLineColumns, which the
-// program cannot break. The text is then incomplete and must not be used.
+// 32..125, a kept line or a word wider than maxLineColumns, which the
+// program cannot break, and a word longer than a dictionary window. The text
+// is then incomplete and must not be used.
 std::string reflowSource(const std::string& source, const std::string& fileName,
                          std::vector<std::string>& errors);

@@ -31,7 +31,31 @@ void addWord(const std::string& word, std::vector<Token>& out) {
     }
 }
 
+// The end of the word that starts at text[i], a letter or digit.
+size_t wordEnd(const std::string& text, size_t i) {
+    size_t j = i;
+    while (j < text.size() &&
+           (isWordChar(text[j]) ||
+            (text[j] == '\'' && j + 1 < text.size() && isLetter(text[j + 1]) && isLetter(text[j - 1])))) {
+        ++j;
+    }
+    return j;
+}
+
 }  // namespace
+
+size_t overlongWord(const std::string& line) {
+    for (size_t i = 0; i < line.size();) {
+        if (!isWordChar(line[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = wordEnd(line, i);
+        if (j - i > maxWindowLength) return i;
+        i = j;
+    }
+    return std::string::npos;
+}
 
 std::vector<Token> tokenise(const std::string& text) {
     std::vector<Token> out;
@@ -39,12 +63,7 @@ std::vector<Token> tokenise(const std::string& text) {
     bool afterWord = false;  // the previous entry is a word (not Joined)
     while (i < text.size()) {
         if (isWordChar(text[i])) {
-            size_t j = i;
-            while (j < text.size() &&
-                   (isWordChar(text[j]) ||
-                    (text[j] == '\'' && j + 1 < text.size() && isLetter(text[j + 1]) && isLetter(text[j - 1])))) {
-                ++j;
-            }
+            size_t j = wordEnd(text, i);
             addWord(text.substr(i, j - i), out);
             afterWord = true;
             i = j;

@@ -23,8 +23,13 @@ inline constexpr size_t maxWindowLength = 63;
 // Words are runs of letters and digits, with apostrophes inside them; every
 // other run of characters (punctuation, hyphens, line breaks, blanks other
 // than the single blank between two words) is a Joined entry. A Joined run
-// longer than a window is cut into several.
+// longer than a window is cut into several; a word is never cut, so a text
+// must hold no word longer than a window (see overlongWord).
 std::vector<Token> tokenise(const std::string& text);
+
+// Where the first word of `line` longer than maxWindowLength starts, or
+// std::string::npos when there is none.
+size_t overlongWord(const std::string& line);
 
 // The text a run of entries renders: a blank between two neighbours that
 // are both not Joined, the first letter of a Capitalised entry upper-cased,
