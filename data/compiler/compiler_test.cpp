@@ -111,7 +111,10 @@ TEST(Reflow, ReportsCharactersOutsidePrintableAsciiWithFileAndLine) {
 // A kept line or a word wider than a screen line would be cut off, since the
 // program never breaks a line: the compiler refuses it, naming file and line.
 TEST(Reflow, RefusesKeptLinesAndWordsWiderThan78Columns) {
-    const std::string wide(79, 'w'), fits(78, 'w');
+    // Hyphenated runs: wide on the screen, though each word in them is short.
+    std::string fits;
+    while (fits.size() < 78) fits += fits.size() % 10 == 9 ? '-' : 'w';
+    const std::string wide = fits + "w";
     struct Case {
         std::string source;
         const char* where;  // "" when the source is fine
