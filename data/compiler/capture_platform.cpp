@@ -41,7 +41,17 @@ void teletype(uint8_t character) {
 }  // namespace platform
 
 std::string renderThroughProgram(const CompiledDictionary& d, const std::vector<int>& words) {
-    Dictionary tables{d.words.data(), d.pool.data(), d.digrams.data()};
+    // The renderer trusts its tables. These are being built, so a word number
+    // or a window out of place must show as wrong text, never as a read past
+    // the tables: the pool gets a margin of one longest window of '?'.
+    for (int w : words) {
+        if (w < 0 || static_cast<size_t>(w) >= d.words.size() || d.words[w].poolOffset >= d.pool.size()) {
+            return "<word " + std::to_string(w) + " outside the dictionary>";
+        }
+    }
+    std::vector<uint8_t> pool = d.pool;
+    pool.resize(pool.size() + maxWindowLength, static_cast<uint8_t>('?' - lineBreakChar));
+    Dictionary tables{d.words.data(), pool.data(), d.digrams.data()};
     activeDictionary = &tables;
     screenLines.assign(1, "");
     cursorRow = cursorColumn = 0;

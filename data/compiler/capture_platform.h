@@ -9,5 +9,6 @@
 #include "data/compiler/dictionary.h"
 
 // Renders the word numbers of one message through beginMessageText and
-// renderWord with `dictionary` active; a line break comes back as '\n'.
+// renderWord with `dictionary` active; a line break comes back as '\n'. A
+// word number outside the dictionary gives a text that says so.
 std::string renderThroughProgram(const CompiledDictionary& dictionary, const std::vector<int>& words);

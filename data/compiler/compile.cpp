@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/compiler/capture_platform.h"
 #include "data/compiler/message_source.h"
 
 namespace {
@@ -27,19 +28,6 @@ int sourceNumber(const std::string& name) {
         if (name[i] < '0' || name[i] > '9') return -1;
     }
     return std::stoi(name.substr(0, 3));
-}
-
-// The text a run of word numbers spells with the compiled entries.
-std::string spellWords(const CompiledDictionary& d, const std::vector<int>& words) {
-    std::vector<Token> tokens;
-    for (int w : words) {
-        if (w < 0 || w >= static_cast<int>(d.entries.size())) return "<bad word number>";
-        Token t = d.entries[w];
-        t.window = expandEntry(d, w);
-        if (t.kind == Capitalised) t.kind = Plain;  // already capitalised by expandEntry
-        tokens.push_back(t);
-    }
-    return spellTokens(tokens);
 }
 
 std::string quoted(const std::string& window) {
@@ -141,11 +129,11 @@ bool compileMessages(const std::string& messageDir, const std::string& fillerFil
         return false;
     }
 
-    // Read every record back and spell it: it must give the message's text.
+    // Read every record back and render it as the program does: it must give
+    // the message's text.
     for (int n = 0; n < messageCount; ++n) {
         std::vector<int> read = readRecord(out.layout.file, out.layout.index[n]);
-        std::string spelt = spellWords(out.dictionary, read);
-        if (spelt != out.texts[n]) {
+        if (renderThroughProgram(out.dictionary, read) != out.texts[n]) {
             errors.push_back("internal error: message " + std::to_string(n) +
                              " does not read back from the file as its text");
         }

@@ -245,13 +245,25 @@ TEST(Compile, WithoutSourcesEveryMessageIsAPlaceholder) {
     // Every entry, fillers too, spells a word of letters or digits or the
     // punctuation of the placeholder.
     for (int w = 0; w < wordTableSize; ++w) {
-        std::string s = expandEntry(c.dictionary, w);
+        std::string s = renderThroughProgram(c.dictionary, {w});
         EXPECT_FALSE(s.empty()) << w;
         bool alphanumeric = std::all_of(s.begin(), s.end(), [](char ch) {
             return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
         });
         EXPECT_TRUE(alphanumeric || s == ".") << w << " \"" << s << "\"";
     }
+
+    // Tables being built may be wrong: that shows as wrong text, not as a
+    // read outside them.
+    EXPECT_EQ(renderThroughProgram(c.dictionary, {wordTableSize}), "<word 3300 outside the dictionary>");
+    EXPECT_EQ(renderThroughProgram(c.dictionary, {-1}), "<word -1 outside the dictionary>");
+    CompiledDictionary broken = c.dictionary;
+    broken.words[0] = WordEntry{static_cast<uint16_t>(textPoolSize - 1), 63, Plain};
+    std::string past = renderThroughProgram(broken, {0});
+    ASSERT_EQ(past.size(), 63u);
+    EXPECT_EQ(past.substr(2), std::string(61, '?'));
+    broken.words[0].poolOffset = textPoolSize;
+    EXPECT_EQ(renderThroughProgram(broken, {0}), "<word 0 outside the dictionary>");
 }
 
 TEST(Compile, SameSourcesGiveTheSameBytes) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data/compiler/capture_platform.h"
 #include "data/compiler/packer.h"
 
 namespace {
@@ -202,42 +203,12 @@ bool compileDictionary(std::vector<std::vector<Token>>& messages,
     out.pool = pool.bytes;
     out.digrams = table;
 
+    // Every entry, rendered by the program's own renderer, gives its word.
     for (int w = 0; w < wordTableSize; ++w) {
-        Token t = out.entries[w];
-        std::string expected = t.window;
-        if (t.kind == Capitalised && expected[0] >= 'a' && expected[0] <= 'z') expected[0] = static_cast<char>(expected[0] - 32);
-        if (expandEntry(out, w) != expected) {
+        if (renderThroughProgram(out, {w}) != spellTokens({out.entries[w]})) {
             error = "internal error: entry " + std::to_string(w) + " does not expand to its word";
             return false;
         }
     }
     return true;
-}
-
-std::string expandEntry(const CompiledDictionary& d, int word) {
-    const WordEntry& e = d.words[word];
-    std::string s;
-    size_t n = e.lengthCode >= 64 ? e.lengthCode - 64 : e.lengthCode;
-    size_t p = e.poolOffset;
-    auto put = [&](uint8_t c) {
-        if (s.empty() && e.kind == Capitalised && c >= 'a' && c <= 'z') c = static_cast<uint8_t>(c - 32);
-        s += static_cast<char>(c);
-    };
-    while (s.size() < n && p < d.pool.size()) {
-        uint8_t b = d.pool[p++];
-        if (b < firstPairCode) {
-            put(static_cast<uint8_t>(b + 31));
-            continue;
-        }
-        const Digram& g = d.digrams[b - firstPairCode];
-        if (s.empty() && e.lengthCode >= 64) {
-            put(g.second);
-        } else if (s.size() + 1 == n) {
-            put(g.first);
-        } else {
-            put(g.first);
-            put(g.second);
-        }
-    }
-    return s;
 }

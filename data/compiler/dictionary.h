@@ -36,7 +36,3 @@ struct CompiledDictionary {
 bool compileDictionary(std::vector<std::vector<Token>>& messages,
                        const std::vector<std::string>& fillerWords, CompiledDictionary& out,
                        std::string& error);
-
-// Characters of one WordTable entry as the renderer's rules expand them,
-// with lineBreakChar for a line break and the capital applied.
-std::string expandEntry(const CompiledDictionary& d, int word);

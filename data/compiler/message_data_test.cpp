@@ -151,7 +151,11 @@ TEST(MessageData, EveryWindowLiesInsideThePoolAndTheyCoverIt) {
         if (e.lengthCode >= 65) {
             EXPECT_GE(TextPool[e.poolOffset], firstPairCode) << w;
         }
-        // Walk the window without leaving the pool.
+        // Walk the window byte by byte, apart from the renderer on purpose:
+        // the renderer would read past the pool where this must stop and
+        // report, and it cannot tell which bytes it read. The text of each
+        // window is checked through the renderer: every entry's by the
+        // compiler as it builds the tables, every message's by the test above.
         size_t n = e.lengthCode >= 64 ? e.lengthCode - 64 : e.lengthCode;
         size_t p = e.poolOffset, j = 0;
         while (j < n) {
