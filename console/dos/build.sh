@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
 # Builds the DOS program TAVIR.COM, with TAVIR.DAT beside it, and the small
 # DOS programs the DOSBox tests use, with the machine's g++ (-m16).
-# Usage: console/dos/build.sh [NATIVE_BUILD_DIR [OUTPUT_DIR]]
+# Usage: console/dos/build.sh [--as-built] [NATIVE_BUILD_DIR [OUTPUT_DIR]]
 #   (defaults: build and build-dos, beside the sources)
 # The message tables and TAVIR.DAT are made by the native build's data
-# compiler, so the native build comes first.
+# compiler, so the native build comes first. With --as-built the tables and
+# the file are taken as the native build left them, the ones its tests were
+# linked with, even when the message sources have changed since.
 set -euo pipefail
 
+as_built=no
+if [ "${1:-}" = --as-built ]; then
+  as_built=yes
+  shift
+fi
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 native=${1:-$source_dir/build}
 out=${2:-$source_dir/build-dos}
 
-[ -f "$native/CMakeCache.txt" ] || cmake -S "$source_dir" -B "$native" > /dev/null
-cmake --build "$native" --target tavir_message_data > /dev/null
+if [ "$as_built" = no ]; then
+  [ -f "$native/CMakeCache.txt" ] || cmake -S "$source_dir" -B "$native" > /dev/null
+  cmake --build "$native" --target tavir_message_data > /dev/null
+fi
 tables="$native/generated/message_tables.cpp"
+[ -f "$tables" ] && [ -f "$native/TAVIR.DAT" ] || { echo "build.sh: no message tables in $native" >&2; exit 1; }
 
 mkdir -p "$out/obj"
 native=$(cd "$native" && pwd)
