@@ -80,6 +80,12 @@ else
 fi
 check "name entry leaves the terminal as it was" terminal_kept
 
+# A folder named as the message file cannot be opened as one.
+start
+run "$program /F."
+check "folder as message file finishes" finished
+check "folder as message file is reported" shows "Unable to open message file"
+
 # A missing message file.
 start
 run "$program /Fnowhere.dat"
@@ -154,6 +160,31 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "terminated run finishes" finished
   check "terminated run ends by the signal" exit_code_is 143
   check "terminated run leaves the terminal as it was" terminal_kept
+fi
+
+if [ -f "$work/TAVIR.DAT" ]; then
+  # A terminal without escape sequences: lines still start at column 0 and
+  # the rub-out works without them.
+  start
+  run "TERM=dumb faketime '2000-12-25 10:00:00' $program /M /I '!L'"
+  check "dumb: name prompt" wait_for "What is your name?"
+  tm send-keys -t run "ab" BSpace "c" Enter
+  check "dumb: finishes" finished
+  check "dumb: typed ab, Backspace, c shows ac" shows "What is your name? ac"
+  check "dumb: title at column 0" bash -c "tmux -L $socket capture-pane -t run -p | grep -qx 'Christmas Day.'"
+  check "dumb: no line starts with a blank" bash -c "! tmux -L $socket capture-pane -t run -p | grep -q '^ '"
+  check "dumb: no escape sequences" bash -c "! tmux -L $socket capture-pane -t run -p -e | grep -q $'\x1b\\[[0-9;]*m'"
+  check "dumb: terminal as it was" terminal_kept
+
+  # Any signal that ends the run gives the terminal back, not only the usual ones.
+  start
+  run "$program /M /D '!M9'"
+  check "usr1: keypress prompt" wait_for "Type any key to display message"
+  tm send-keys -t run Space
+  sleep 0.5
+  pkill -USR1 -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir
+  check "usr1: run finishes" finished
+  check "usr1: terminal as it was" terminal_kept
 fi
 
 # With no terminal at all the program still runs, on the standard streams.

@@ -72,6 +72,12 @@ bool openFile(const char* name) {
     // Non-blocking only for the open itself, so that naming a pipe cannot hang the run.
     file.fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file.fd < 0) return false;
+    struct stat about {};
+    if (fstat(file.fd, &about) == 0 && S_ISDIR(about.st_mode)) {  // a folder is no file to open
+        close(file.fd);
+        file.fd = -1;
+        return false;
+    }
     fcntl(file.fd, F_SETFL, fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
     file.filled = file.next = 0;
     return true;

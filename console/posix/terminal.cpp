@@ -6,6 +6,7 @@
 //   ESC[0;..m              colours (SGR)
 #include "console/posix/terminal.h"
 
+#include <errno.h>
 #include <fcntl.h>
 
 #include <initializer_list>
@@ -71,14 +72,51 @@ void onSignal(int signal) {
     if (state.fd >= 0) writeAll(state.fd, "\r\n", 2);
     restoreNow();
     ::signal(signal, SIG_DFL);
-    raise(signal);
+    raise(signal);  // delivered as the handler returns, and ends the process
+}
+
+void catchSignal(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+void applyRunSettings(bool alternate, bool autoWrapOff) {
+    tcsetattr(state.fd, TCSANOW, &state.raw);
+    state.rawSet = true;
+    if (autoWrapOff) writeAll(state.fd, "\x1b[?7l", 5);
+    if (alternate) writeAll(state.fd, "\x1b[?1049h", 8);
+    state.autoWrapOff = autoWrapOff;
+    state.alternate = alternate;
+}
+
+// A stop (Ctrl-Z from another terminal, or a background run touching the
+// terminal) gives the terminal back to the shell, and takes it again when
+// the run is continued.
+void onStop(int signal) {
+    int savedErrno = errno;
+    bool alternate = state.alternate;
+    bool autoWrapOff = state.autoWrapOff;
+    restoreNow();
+    ::signal(signal, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, signal);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(signal);  // the process stops here until it is continued
+    catchSignal(signal, onStop);
+    if (state.fd >= 0) applyRunSettings(alternate, autoWrapOff);
+    errno = savedErrno;
 }
 
 void catchSignals() {
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(s, &action, nullptr);
+    // Every signal whose default is to end the process, but the crash signals,
+    // which a debugger or sanitizer must see as they are.
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+                  SIGPIPE})
+        catchSignal(s, onSignal);
+    for (int s : {SIGTSTP, SIGTTIN, SIGTTOU}) catchSignal(s, onStop);
 }
 
 }  // namespace
@@ -88,7 +126,8 @@ void begin() {
     state.begun = true;
     const char* term = getenv("TERM");
     state.dumb = term != nullptr && strcmp(term, "dumb") == 0;
-    state.noColour = getenv("NO_COLOR") != nullptr;
+    const char* noColour = getenv("NO_COLOR");
+    state.noColour = noColour != nullptr && *noColour != '\0';  // set and not empty
     state.fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (state.fd < 0) return;
     winsize size{};
@@ -123,13 +162,13 @@ bool hasTerminal() {
     return state.fd >= 0;
 }
 
-bool streamOutput() {
+bool escapes() {
     begin();
-    return state.fd < 0 || state.dumb;
+    return state.fd >= 0 && !state.dumb;
 }
 
 bool colourOutput() {
-    return !streamOutput() && !state.noColour;
+    return escapes() && !state.noColour;
 }
 
 int columns() {
@@ -180,14 +219,14 @@ void setSignalKeys(bool on) {
 }
 
 void enterAlternateScreen() {
-    if (streamOutput()) return;
+    if (!escapes()) return;
     if (!state.alternate) write("\x1b[?1049h");
     state.alternate = true;
     write("\x1b[0m\x1b[2J\x1b[H");
 }
 
 void leaveAlternateScreen() {
-    if (streamOutput() || !state.alternate) return;
+    if (!escapes() || !state.alternate) return;
     write("\x1b[0m\x1b[?1049l");
     state.alternate = false;
 }

@@ -11,9 +11,9 @@ namespace terminal {
 // first use. Safe to call often.
 void begin();
 
-bool hasTerminal();   // a controlling terminal was opened
-bool streamOutput();  // plain text out: no terminal, or TERM=dumb
-bool colourOutput();  // colours wanted: a terminal, not dumb, NO_COLOR unset
+bool hasTerminal();   // a controlling terminal was opened; else plain text on the standard streams
+bool escapes();       // escape sequences may be sent: a terminal, and TERM is not dumb
+bool colourOutput();  // colours wanted: escapes, and NO_COLOR unset or empty
 int columns();        // terminal width, 80 when unknown
 int rows();
 

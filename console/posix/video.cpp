@@ -1,11 +1,11 @@
 // The video services on a terminal. The terminal's own cursor is moved only
 // when a cell is written somewhere other than where it stands, and only
-// within its row (carriage return, cursor forward), so nothing depends on
-// knowing the absolute row the run began on. Rows change only at a line feed.
+// within its row, so nothing depends on knowing the absolute row the run
+// began on: rows change only at a line feed. With no terminal, the cells
+// become plain lines of text on standard output.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
-#include <stdio.h>
 
 #include <initializer_list>
 
@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int screenColumns = 80;
+
 struct ScreenState {
     bool known = false;
     uint8_t startMode = 3;  // what the terminal counts as at start
@@ -24,8 +26,8 @@ struct ScreenState {
     int terminalColumn = 0;  // where the terminal's cursor stands; -1 unknown
     int attribute = -1;      // colours last sent; -1 none yet
     bool utf8 = true;
-    int streamColumn = 0;    // characters already written on the line, in stream output
-    bool textOnRow[80] = {};  // cells of the cursor's row that hold a character other than a blank
+    int plainColumn = 0;     // characters already written on the line, in plain output
+    uint8_t row[screenColumns];  // the cursor's row as drawn, to redraw on a terminal without escapes
 };
 
 ScreenState video;
@@ -40,15 +42,24 @@ bool localeIsUtf8() {
     return true;
 }
 
+void forgetRow() {
+    memset(video.row, ' ', sizeof video.row);
+}
+
 void learnStartMode() {
     if (video.known) return;
     video.known = true;
     video.utf8 = localeIsUtf8();
+    forgetRow();
     if (!terminal::hasTerminal()) video.startMode = 3;
-    else if (terminal::columns() < 80) video.startMode = 1;  // a 40-column mode: start-up sets mode 3
+    else if (terminal::columns() < screenColumns) video.startMode = 1;  // a 40-column mode: start-up sets mode 3
     else if (!terminal::colourOutput()) video.startMode = 2;
     else video.startMode = 3;
     video.mode = video.startMode;
+}
+
+int drawableColumns() {
+    return terminal::columns() < screenColumns ? terminal::columns() : screenColumns;
 }
 
 void writeGlyph(uint8_t c) {
@@ -63,32 +74,39 @@ void writeGlyph(uint8_t c) {
     }
 }
 
-void streamCell(int column, uint8_t c) {
-    if (column < video.streamColumn) {  // text over text already out: start a new line
+// Plain output: a line of text per row. Blanks are written only when
+// something follows them, and text over text already out starts a new line.
+void plainCell(int column, uint8_t c) {
+    if (column < video.plainColumn) {
         terminal::write("\n", 1);
-        video.streamColumn = 0;
+        video.plainColumn = 0;
     }
-    if (c == ' ') return;  // blanks are written only when something follows them
-    for (; video.streamColumn < column; ++video.streamColumn) terminal::write(" ", 1);
+    if (c == ' ') return;
+    for (; video.plainColumn < column; ++video.plainColumn) terminal::write(" ", 1);
     writeGlyph(c);
-    video.streamColumn = column + 1;
+    video.plainColumn = column + 1;
 }
 
-int drawableColumns() {
-    return terminal::columns() < 80 ? terminal::columns() : 80;
-}
-
-// Brings the terminal's cursor to the column the program's cursor names.
+// Brings the terminal's cursor to the column the program's cursor names:
+// with escapes by carriage return and cursor forward; without them by
+// backspaces, or by a carriage return and drawing the row again.
 void moveTerminalCursor(int column) {
     if (video.terminalColumn == column || column >= drawableColumns()) return;
-    char move[16];
-    terminal::write("\r", 1);
-    if (column > 0) terminal::write(move, static_cast<size_t>(snprintf(move, sizeof move, "\x1b[%dC", column)));
+    if (terminal::escapes()) {
+        char move[16];
+        terminal::write("\r", 1);
+        if (column > 0) terminal::write(move, static_cast<size_t>(snprintf(move, sizeof move, "\x1b[%dC", column)));
+    } else if (video.terminalColumn > column && video.terminalColumn - column <= 4) {
+        for (int i = column; i < video.terminalColumn; ++i) terminal::write("\b", 1);
+    } else {
+        int from = video.terminalColumn;
+        if (from < 0 || from > column) {
+            terminal::write("\r", 1);
+            from = 0;
+        }
+        for (int i = from; i < column; ++i) writeGlyph(video.row[i]);
+    }
     video.terminalColumn = column;
-}
-
-void forgetRow() {
-    for (bool& cell : video.textOnRow) cell = false;
 }
 
 void terminalCell(int column, uint8_t c, uint8_t attribute) {
@@ -116,11 +134,13 @@ void setVideoMode(uint8_t mode) {
     video.mode = mode;
     if (mode == video.startMode) terminal::leaveAlternateScreen();
     else terminal::enterAlternateScreen();
-    if (terminal::streamOutput() && video.streamColumn > 0) terminal::write("\n", 1);
+    if (!terminal::escapes() && (video.plainColumn > 0 || video.cursor.column > 0)) {
+        terminal::write(terminal::hasTerminal() ? "\r\n" : "\n");  // no screen to clear: a fresh line
+    }
     video.cursor = {0, 0};
     video.terminalColumn = 0;
     video.attribute = -1;
-    video.streamColumn = 0;
+    video.plainColumn = 0;
     forgetRow();
 }
 
@@ -129,35 +149,35 @@ CursorPosition readCursor(uint8_t) {
 }
 
 void setCursor(uint8_t, uint8_t row, uint8_t column) {
-    if (row != video.cursor.row && !terminal::streamOutput()) {
+    if (row != video.cursor.row && terminal::escapes()) {
         char move[16];
         int rowsDown = row - video.cursor.row;
         int n = snprintf(move, sizeof move, "\x1b[%d%c", rowsDown > 0 ? rowsDown : -rowsDown, rowsDown > 0 ? 'B' : 'A');
         terminal::write(move, static_cast<size_t>(n));
     }
     video.cursor = {row, column};
-    if (!terminal::streamOutput()) moveTerminalCursor(column);
+    if (terminal::hasTerminal()) moveTerminalCursor(column);
 }
 
 void writeCell(uint8_t, uint8_t character, uint8_t attribute) {
     learnStartMode();
     int column = video.cursor.column;
     if (column >= drawableColumns()) return;  // past the right edge: accepted, not drawn
-    video.textOnRow[column] = character != ' ';
-    if (terminal::streamOutput()) streamCell(column, character);
-    else terminalCell(column, character, attribute);
+    video.row[column] = character;
+    if (terminal::hasTerminal()) terminalCell(column, character, attribute);
+    else plainCell(column, character);
 }
 
 void teletype(uint8_t character) {
     learnStartMode();
     if (character == 10) {
         terminal::write("\n", 1);
-        video.streamColumn = 0;
+        video.plainColumn = 0;
         forgetRow();
         int lastRow = terminal::rows() - 1;
         if (video.cursor.row < lastRow && video.cursor.row < 255) ++video.cursor.row;
     } else if (character == 13) {
-        if (!terminal::streamOutput()) terminal::write("\r", 1);
+        if (terminal::hasTerminal()) terminal::write("\r", 1);
         video.cursor.column = 0;
         video.terminalColumn = 0;
     } else if (character == 7) {
@@ -173,9 +193,16 @@ namespace terminal {
 // column 0 of its last row, which still holds the message's last line when
 // no line break followed it: move to a fresh line so that line stays.
 void leaveCursorOnFreshLine() {
-    bool text = false;
-    for (bool cell : video.textOnRow) text = text || cell;
-    if (terminal::streamOutput() ? video.streamColumn > 0 : text) terminal::write("\r\n", 2);
+    if (!hasTerminal()) {
+        if (video.plainColumn > 0) write("\n", 1);
+        return;
+    }
+    for (uint8_t c : video.row) {
+        if (c != ' ') {
+            write("\r\n", 2);
+            return;
+        }
+    }
 }
 
 }  // namespace terminal
