@@ -32,7 +32,7 @@ out=$(cd "$out" && pwd)
 cxxflags=(-m16 -march=i386 -Os -std=c++20 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
   -fno-asynchronous-unwind-tables -fno-threadsafe-statics -fno-stack-protector -fcf-protection=none
   -fno-delete-null-pointer-checks --param=min-pagesize=0 -ffunction-sections -fdata-sections
-  -fomit-frame-pointer -mpreferred-stack-boundary=2 -mno-80387 -fno-builtin-printf
+  -fomit-frame-pointer -mpreferred-stack-boundary=2 -mno-80387
   -Wall -Wextra -Werror -I "$source_dir")
 
 # The same core sources as the native build; the tables of the native build.
@@ -43,9 +43,9 @@ core=(app/run.cpp app/settings.cpp
   messages/message_file.cpp messages/renderer.cpp)
 runtime=(console/dos/runtime.cpp console/dos/command_tail.cpp console/dos/psp.cpp)
 backend=(console/dos/services.cpp console/dos/main.cpp)
-tools=(tests/dos/tools/stuff.cpp tests/dos/tools/scrdump.cpp tests/dos/tools/setmode.cpp tests/dos/tools/brk.cpp tests/dos/tools/watch.cpp
-  tests/dos/tools/dirty.cpp tests/dos/tools/startup_check.cpp)
-
+# The DOSBox tests' own programs, each NAME.cpp becoming NAME.COM.
+tools=(tests/dos/tools/stuff.cpp tests/dos/tools/scrdump.cpp tests/dos/tools/setmode.cpp
+  tests/dos/tools/brk.cpp tests/dos/tools/watch.cpp tests/dos/tools/dirty.cpp tests/dos/tools/startchk.cpp)
 
 object() {  # the object file of a source
   local name=${1//\//_}
@@ -85,7 +85,6 @@ runtime_objects=()
 for source in "${runtime[@]}"; do runtime_objects+=("$(object "$source")"); done
 for tool in "${tools[@]}"; do
   name=$(basename "$tool" .cpp)
-  [ "$name" = startup_check ] && name=startchk
   extra=()
   [ "$name" = watch ] && extra=("$(object tests/dos/tools/watch_handler.S)")
   link "${name^^}" "$(object "$tool")" "${extra[@]}" "${runtime_objects[@]}"
@@ -98,4 +97,4 @@ rodata=$(size -A "$out/obj/TAVIR.elf" | awk '$1 == ".rodata" { print $2 }')
 data=$(size -A "$out/obj/TAVIR.elf" | awk '$1 == ".data" { print $2 }')
 bss=$(size -A "$out/obj/TAVIR.elf" | awk '$1 == ".bss" { print $2 }')
 bss_end=$(symbol _bss_end)
-echo "TAVIR.COM: $(stat -c %s "$out/TAVIR.COM") bytes; code $text, constant data $rodata, data $data, bss $bss; stack $((0xFFFE - bss_end)) bytes (from ${bss_end} to FFFEh)"
+echo "TAVIR.COM: $(stat -c %s "$out/TAVIR.COM") bytes; code $text, constant data $rodata, data $data, bss $bss; stack $((0xFFFE - bss_end)) bytes (from $(printf %04Xh "$bss_end") to FFFEh)"
