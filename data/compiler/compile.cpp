@@ -165,9 +165,7 @@ std::string generateTableSource(const CompiledMessages& c) {
         std::snprintf(buf, sizeof buf, "    {%u, %u, %s},  // %d ", e.poolOffset, e.lengthCode,
                       kindNames[e.kind], w);
         s += buf;
-        std::string word = d.entries[w].window;
-        if (d.entries[w].kind == Capitalised && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 32);
-        s += quoted(word) + "\n";
+        s += quoted(shownWindow(d.entries[w])) + "\n";
     }
     s += "};\n\n";
 

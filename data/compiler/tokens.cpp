@@ -1,6 +1,8 @@
 // Tokenising a rendered message text.
 #include "data/compiler/tokens.h"
 
+#include "console/screen.h"
+
 namespace {
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -81,6 +83,12 @@ std::vector<Token> tokenise(const std::string& text) {
     return out;
 }
 
+std::string shownWindow(const Token& token) {
+    std::string w = token.window;
+    if (token.kind == Capitalised && !w.empty()) w[0] = static_cast<char>(toUpper(static_cast<uint8_t>(w[0])));
+    return w;
+}
+
 std::string spellTokens(const std::vector<Token>& tokens) {
     std::string text;
     bool blankPending = false;
@@ -94,12 +102,7 @@ std::string spellTokens(const std::vector<Token>& tokens) {
         } else if (t.kind != Joined) {
             blankPending = true;
         }
-        for (size_t k = 0; k < t.window.size(); ++k) {
-            char c = t.window[k];
-            if (c == static_cast<char>(lineBreakChar)) c = '\n';
-            if (k == 0 && t.kind == Capitalised && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-            text += c;
-        }
+        for (char c : shownWindow(t)) text += c == static_cast<char>(lineBreakChar) ? '\n' : c;
     }
     return text;
 }

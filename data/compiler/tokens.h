@@ -31,6 +31,10 @@ std::vector<Token> tokenise(const std::string& text);
 // std::string::npos when there is none.
 size_t overlongWord(const std::string& line);
 
+// The characters of one entry as shown: its window, with the first letter
+// upper-cased when it is Capitalised (by the renderer's own rule).
+std::string shownWindow(const Token& token);
+
 // The text a run of entries renders: a blank between two neighbours that
 // are both not Joined, the first letter of a Capitalised entry upper-cased,
 // lineBreakChar as '\n'.
