@@ -74,14 +74,15 @@ bool compileMessages(const std::string& messageDir, const std::string& fillerFil
                              " repeats message " + std::to_string(n - 1) + " and has no text of its own");
             continue;
         }
+        const std::string path = messageDir + "/" + name;
         std::string source;
-        if (!readFile(messageDir + "/" + name, source)) {
-            errors.push_back(messageDir + "/" + name + ": cannot be read");
+        if (!readFile(path, source)) {
+            errors.push_back(path + ": cannot be read");
             continue;
         }
-        std::string text = reflowSource(source, "data/messages/" + name, errors);
+        std::string text = reflowSource(source, path, errors);
         if (text.empty()) {
-            errors.push_back("data/messages/" + name + ": the message is empty");
+            errors.push_back(path + ": the message is empty");
             continue;
         }
         out.texts[n] = text;

@@ -285,17 +285,17 @@ TEST(Compile, RealSourcesRenderBackThroughTheProgramsRenderer) {
     }
 }
 
-TEST(Compile, ReportsABadCharacterWithItsFileAndLine) {
-    std::string dir = fixtureSources("badchar", {{7, "Fine line.\nA curly \xe2\x80\x9cquote\xe2\x80\x9d.\n"}});
+TEST(Compile, ReportsABadCharacterOrAnEmptyMessageWithItsFileAndLine) {
+    std::string dir = fixtureSources("badchar", {{7, "Fine line.\nA curly \xe2\x80\x9cquote\xe2\x80\x9d.\n"}, {9, "\n  \n"}});
     CompiledMessages c;
     std::vector<std::string> errors;
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors[0].find("data/messages/007.txt:2:"), std::string::npos) << joined(errors);
+    // The files are named where they are, not where the sources usually are.
+    std::string all = "\n" + joined(errors);
+    EXPECT_NE(all.find("\n" + dir + "/007.txt:2: character 226 in column 9"), std::string::npos) << all;
+    EXPECT_NE(all.find("\n" + dir + "/009.txt: the message is empty\n"), std::string::npos) << all;
 }
 
-// A dictionary entry's window holds at most 63 characters: a word of 64 is
-// refused where it stands, one of 63 renders back through the program.
 TEST(Compile, AWordLongerThanAWindowIsReportedWithItsFileAndLine) {
     const std::string word63 = "Supercalifragilistic" + std::string(43, 'o');
     {
@@ -304,8 +304,8 @@ TEST(Compile, AWordLongerThanAWindowIsReportedWithItsFileAndLine) {
         std::vector<std::string> errors;
         EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
         ASSERT_EQ(errors.size(), 1u) << joined(errors);
-        EXPECT_NE(errors[0].find("007.txt:2: the word in column 3 is longer than the 63 characters"),
-                  std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].rfind(dir + "/007.txt:2: the word in column 3 is longer than the 63 characters", 0), 0u)
+            << errors[0];
     }
     std::string dir = fixtureSources("longestword", {{7, "Fine.\nA " + word63 + " word.\n"}});
     CompiledMessages c;
