@@ -103,8 +103,8 @@ int stats(const Options& o) {
             ++fillerByKind[d.entries[w].kind];
         }
     }
-    size_t texts = static_cast<size_t>(messageCount) - 10 - c.placeholders;
-    std::printf("message texts written: %zu of 261; placeholders left: %zu\n", texts, c.placeholders);
+    size_t texts = static_cast<size_t>(recordCount) - c.placeholders;
+    std::printf("message texts written: %zu of %d; placeholders left: %zu\n", texts, recordCount, c.placeholders);
     std::printf("entries in use: %zu (Capitalised %zu, Plain %zu, Joined %zu); budget 1200 + 8 x %zu = %zu\n",
                 d.realEntries, byKind[Capitalised], byKind[Plain], byKind[Joined], texts, 1200 + 8 * texts);
     std::printf("words spelt as stem and ending: %zu\n", d.splitWords);

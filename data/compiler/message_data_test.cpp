@@ -91,7 +91,7 @@ TEST(MessageData, EveryMessageShowsAsItsReflowedSource) {
 }
 
 TEST(MessageData, RepeatsShowTheRecordBelowThem) {
-    for (int n : {5, 27, 30, 34, 48, 51, 58, 66, 125, 135}) {
+    for (int n : repeatedNumbers) {
         EXPECT_EQ(MessageIndex[n].fileOffset, MessageIndex[n - 1].fileOffset) << n;
         EXPECT_EQ(MessageIndex[n].byteLength, MessageIndex[n - 1].byteLength) << n;
     }

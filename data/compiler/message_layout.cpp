@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int repeats[] = {5, 27, 30, 34, 48, 51, 58, 66, 125, 135};
 constexpr uint8_t markerByte = 255;
 constexpr uint8_t emptyContinuation = 128;  // a leading continuation byte that adds nothing
 
@@ -20,7 +19,7 @@ void encodeWord(int word, size_t extra, std::vector<uint8_t>& out) {
 }  // namespace
 
 bool isRepeat(int number) {
-    return std::find(std::begin(repeats), std::end(repeats), number) != std::end(repeats);
+    return std::find(std::begin(repeatedNumbers), std::end(repeatedNumbers), number) != std::end(repeatedNumbers);
 }
 
 const std::vector<FixedRow>& fixedRows() {

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@ inline constexpr int messageCount = messageIndexSize;
 inline constexpr int minByteLength = 83;
 inline constexpr int maxByteLength = 426;
 
-// Numbers that repeat the record of the number below them.
+// Numbers that repeat the record of the number below them: they have no
+// source and no record of their own.
+inline constexpr int repeatedNumbers[] = {5, 27, 30, 34, 48, 51, 58, 66, 125, 135};
+inline constexpr int recordCount = messageCount - static_cast<int>(std::size(repeatedNumbers));
+
 bool isRepeat(int number);
 
 // The rows of the index whose place and length are given.
