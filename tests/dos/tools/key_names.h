@@ -38,8 +38,10 @@ inline bool sameName(const char* a, const char* b) {
     }
 }
 
-// The key code of a word, or 0 when the word names no key.
-inline uint16_t keyCode(const char* word) {
+// The key code of a word, or 0 when the word names no key. Kept out of line:
+// inlined with a short literal, the compiler warns about the reads that the
+// tests above them rule out.
+[[gnu::noinline]] inline uint16_t keyCode(const char* word) {
     if (word[0] != '\0' && word[1] == '\0') {
         char c = word[0];
         if (c >= 'a' && c <= 'z') return static_cast<uint16_t>(letterScanCodes[c - 'a'] << 8 | c);
