@@ -291,9 +291,10 @@ TEST(Compile, ReportsABadCharacterOrAnEmptyMessageWithItsFileAndLine) {
     std::vector<std::string> errors;
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
     // The files are named where they are, not where the sources usually are.
-    std::string all = "\n" + joined(errors);
-    EXPECT_NE(all.find("\n" + dir + "/007.txt:2: character 226 in column 9"), std::string::npos) << all;
-    EXPECT_NE(all.find("\n" + dir + "/009.txt: the message is empty\n"), std::string::npos) << all;
+    std::string all = std::string("\n").append(joined(errors));
+    std::string lineStart = std::string("\n").append(dir);
+    EXPECT_NE(all.find(lineStart + "/007.txt:2: character 226 in column 9"), std::string::npos) << all;
+    EXPECT_NE(all.find(lineStart + "/009.txt: the message is empty\n"), std::string::npos) << all;
 }
 
 TEST(Compile, AWordLongerThanAWindowIsReportedWithItsFileAndLine) {
