@@ -8,14 +8,17 @@
         .code16
         .section .startup, "ax"
         .globl  _start
+        # Assembled for the 8086, so that no 386 instruction, and no 386 form
+        # of a far conditional jump, can creep into the code an older CPU runs.
+        .arch   i8086
 _start:
         cld
 
         # An 8086 or 80186 keeps flag bits 12..15 set; a 286 in real mode
-        # keeps them clear. Only a 386 or later lets both be changed.
+        # keeps them clear. Only a 386 or later lets some of them change.
         pushfw
-        popw    %ax
-        movw    %ax, %cx            # the flags as found
+        popw    %cx                 # the flags as found
+        movw    %cx, %ax
         andw    $0x0FFF, %ax
         pushw   %ax
         popfw
@@ -24,18 +27,20 @@ _start:
         andw    $0xF000, %ax
         cmpw    $0xF000, %ax
         je      .Lno386
-        orw     $0xF000, %cx
-        pushw   %cx
+        movw    %cx, %ax
+        orw     $0xF000, %ax
+        pushw   %ax
         popfw
         pushfw
         popw    %ax
-        andw    $0xF000, %ax
-        jz      .Lno386
-        andw    $0x0FFF, %cx        # IOPL and NT as they were: clear
-        pushw   %cx
+        pushw   %cx                 # the flags as found, back again
         popfw
+        testw   $0xF000, %ax
+        jz      .Lno386
 
-        # From here on 386 instructions are safe.
+        # From here on 386 instructions are safe. (Not ".arch i386": the
+        # preprocessor takes i386 for a macro.)
+        .arch   generic32
         movzwl  %sp, %esp
 
         # Enough room between the end of .bss and the stack? DOS gives a
@@ -71,6 +76,7 @@ _start:
         movb    $0x4C, %ah          # dos_main's result in AL is the exit code
         int     $0x21
 
+        .arch   i8086
 .Lno386:
         movw    $.Lno386Text, %dx
         jmp     .Lrefuse
