@@ -9,6 +9,7 @@
 #include "tests/dos/tools/tool.h"
 
 extern "C" {
+extern char _bss_end[];
 void* memcpy(void*, const void*, size_t);
 void* memmove(void*, const void*, size_t);
 void* memset(void*, int, size_t);
@@ -58,6 +59,12 @@ extern "C" int dos_main() {
     bool allZero = true;
     for (uint8_t byte : zeroed) allZero = allZero && byte == 0;
     check(allZero, ".bss is not zeroed");
+    // The bytes after .bss belong to no one and keep DIRTY's fill: without
+    // it the check above would prove nothing.
+    const volatile uint8_t* after = reinterpret_cast<const volatile uint8_t*>(_bss_end);
+    bool dirty = true;
+    for (int i = 0; i < 256; ++i) dirty = dirty && after[i] == 0xAA;
+    check(dirty, "the memory after .bss does not hold DIRTY's AAh bytes");
     check(dynamic.value == 42, "a dynamic constructor did not run");
 
     uint32_t esp, flags;
