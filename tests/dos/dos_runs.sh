@@ -116,7 +116,11 @@ run() {
 # that key, the same run with only the keys before it typed.
 compare_waits() {
   local name=$1 seconds=$2 dir="$work/$1"
-  [ -f "$dir/c/WAITS.TXT" ] || return 0
+  [ "$(wc -w <<< "$keys")" -eq 0 ] && return 0  # run without WATCH
+  if [ ! -f "$dir/c/WAITS.TXT" ]; then
+    fail "$name: WATCH left no count of key reads"
+    return 1
+  fi
   local waits used
   waits=$(awk '{ print $2 }' "$dir/c/WAITS.TXT")
   used=$(($(wc -w <<< "$keys") - $(awk '/^keys left/ { print $3 }' "$dir/sim-info.txt")))
