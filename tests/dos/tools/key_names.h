@@ -1,5 +1,5 @@
-// The keys the DOSBox tests type, by name: one character (a letter, a digit
-// or a blank, with the scan code of a US keyboard), a key name such as ENTER,
+// The keys the DOSBox tests type, by name: one character (a letter or a
+// digit, with the scan code of a US keyboard), a key name such as ENTER,
 // or =SSAA with the scan code and the character code in hexadecimal. Shared
 // by the key stuffer and the simulated-PC runs, so both type the same codes.
 #pragma once
