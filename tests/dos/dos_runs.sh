@@ -86,11 +86,12 @@ run() {
   } > "$dir/dos-info.txt"
 
   # The start-up seed is the low half of the calendar seconds, which DOS
-  # counts from DOSBox's start: the time given or a second or two after it.
+  # counts from DOSBox's start: the time given, or later by at most as long
+  # as the whole run took (a loaded machine starts DOSBox slowly).
   local base seconds options=(--date "$date" --mode "$mode" --break "$break" --keys "$keys")
   [ "$file" = yes ] && options+=(--file "$dos/TAVIR.DAT")
   base=$(date -u -d "$date 12:00:00" +%s)
-  for seconds in $((base)) $((base + 1)) $((base + 2)) $((base + 3)); do
+  for ((seconds = base; seconds <= base + elapsed_ms / 1000 + 2; seconds++)); do
     "$sim_run" "${options[@]}" --seconds "$seconds" --screen "$dir/sim-screen.txt" \
       --attributes "$dir/sim-attr.txt" --info "$dir/sim-info.txt" -- "$@" || { fail "$name: sim_run failed"; return 1; }
     if cmp -s "$dir/sim-screen.txt" "$c/SCREEN.TXT" && cmp -s "$dir/sim-attr.txt" "$c/ATTR.TXT" &&
