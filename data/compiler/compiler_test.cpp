@@ -108,6 +108,20 @@ TEST(Reflow, ReportsCharactersOutsidePrintableAsciiWithFileAndLine) {
     EXPECT_NE(errors[2].find("data/messages/007.txt:3:"), std::string::npos) << errors[2];
 }
 
+TEST(Reflow, RefusesAMessageLongerThan16Lines) {
+    std::string sixteen = "A paragraph.\n\n";  // two lines: the paragraph and the blank line
+    for (int i = 0; i < 14; ++i) sixteen += "|Kept line.\n";
+    std::vector<std::string> errors;
+    std::string text = reflowSource(sixteen, "dir/040.txt", errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15);
+
+    reflowSource(sixteen + "|One more.\n", "dir/040.txt", errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "dir/040.txt: the message is 17 lines long, more than the 16 that fit the screen "
+                         "with a title and the greeting");
+}
+
 // A kept line or a word wider than a screen line would be cut off, since the
 // program never breaks a line: the compiler refuses it, naming file and line.
 TEST(Reflow, RefusesKeptLinesAndWordsWiderThan78Columns) {

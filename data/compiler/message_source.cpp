@@ -111,6 +111,10 @@ std::string reflowSource(const std::string& source, const std::string& fileName,
     flush();
     // A message never ends with a line break, not even from a kept line.
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (lines.size() > static_cast<size_t>(maxMessageLines)) {
+        errors.push_back(fileName + ": the message is " + std::to_string(lines.size()) + " lines long, more than the " +
+                         std::to_string(maxMessageLines) + " that fit the screen with a title and the greeting");
+    }
 
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -6,11 +6,14 @@
 #include <vector>
 
 inline constexpr int maxLineColumns = 78;
+// With a feast title, its blank line, the greeting and the start-up line
+// break, a message of this many lines still fits a 25-row screen.
+inline constexpr int maxMessageLines = 16;
 
 // The rendered text of a source: lines joined by '\n', no line break at the
 // end. Problems go to `errors` as "file:line: reason": a character outside
 // 32..125, a kept line or a word wider than maxLineColumns, which the
-// program cannot break, and a word longer than a dictionary window. The text
-// is then incomplete and must not be used.
+// program cannot break, a word longer than a dictionary window, and a text
+// of more than maxMessageLines lines. The text must then not be used.
 std::string reflowSource(const std::string& source, const std::string& fileName,
                          std::vector<std::string>& errors);
