@@ -42,6 +42,19 @@ inline void interrupt(Registers& r) {
         : "memory");
 }
 
+// One service call given the registers it takes; the registers as the
+// service left them.
+template <uint8_t number>
+inline Registers call(uint32_t eax, uint32_t ebx = 0, uint32_t ecx = 0, uint32_t edx = 0) {
+    Registers r;
+    r.eax = eax;
+    r.ebx = ebx;
+    r.ecx = ecx;
+    r.edx = edx;
+    interrupt<number>(r);
+    return r;
+}
+
 // The offset of a near pointer: in this one-segment program DS is the
 // segment of every object, and the offset is the pointer's low 16 bits.
 inline uint32_t offsetOf(const void* p) {

@@ -5,34 +5,19 @@
 
 namespace {
 
-using dos::interrupt;
 using dos::Registers;
 
+// The three kinds of service the program calls.
 Registers video(uint32_t eax, uint32_t ebx = 0, uint32_t ecx = 0, uint32_t edx = 0) {
-    Registers r;
-    r.eax = eax;
-    r.ebx = ebx;
-    r.ecx = ecx;
-    r.edx = edx;
-    interrupt<0x10>(r);
-    return r;
+    return dos::call<0x10>(eax, ebx, ecx, edx);
 }
 
 Registers keyboard(uint32_t eax) {
-    Registers r;
-    r.eax = eax;
-    interrupt<0x16>(r);
-    return r;
+    return dos::call<0x16>(eax);
 }
 
 Registers dosCall(uint32_t eax, uint32_t ebx = 0, uint32_t ecx = 0, uint32_t edx = 0) {
-    Registers r;
-    r.eax = eax;
-    r.ebx = ebx;
-    r.ecx = ecx;
-    r.edx = edx;
-    interrupt<0x21>(r);
-    return r;
+    return dos::call<0x21>(eax, ebx, ecx, edx);
 }
 
 // The message file: one DOS handle and a small read buffer.

@@ -12,13 +12,7 @@ namespace tool {
 inline constexpr uint16_t standardOutput = 1;
 
 inline dos::Registers dosCall(uint32_t eax, uint32_t ebx = 0, uint32_t ecx = 0, uint32_t edx = 0) {
-    dos::Registers r;
-    r.eax = eax;
-    r.ebx = ebx;
-    r.ecx = ecx;
-    r.edx = edx;
-    dos::interrupt<0x21>(r);
-    return r;
+    return dos::call<0x21>(eax, ebx, ecx, edx);
 }
 
 inline int length(const char* s) {
