@@ -23,10 +23,10 @@ int16_t dayOfYear(const Today& date) {
     return n;
 }
 
-// The season of day n, with E and A this year's Easter and Advent Sundays.
-// Each season runs up to the day before the next begins; the first test
-// that holds gives the season.
-uint16_t seasonOf(int16_t n, int16_t easter, int16_t advent) {
+// The season of the date, day n of its year, with E and A this year's Easter
+// and Advent Sundays. Each season runs up to the day before the next begins;
+// the first test that holds gives the season.
+uint16_t seasonOf(const Today& date, int16_t n, int16_t easter, int16_t advent) {
     if (n < 6) return 43;              // 2 to 5 January, in Christmastide
     if (n < easter - 65) return 2;     // after Epiphany
     if (n < easter - 58) return 5;     // Septuagesima week
@@ -39,7 +39,7 @@ uint16_t seasonOf(int16_t n, int16_t easter, int16_t advent) {
     if (n < easter + 56) return 22;    // Pentecost week
     if (n < advent - 7) return 24;     // Trinity season
     if (n < advent) return 37;         // the week before Advent
-    if (today.month == 12 && today.day > 18) return 43;  // Christmas season
+    if (date.month == 12 && date.day > 18) return 43;  // Christmas season
     return 39;                         // Advent
 }
 
@@ -77,7 +77,7 @@ void classifyToday() {
     int16_t easter = EasterTable[yearIndex];
     int16_t advent = AdventTable[yearIndex];
 
-    dayKind = seasonOf(dayNumber, easter, advent);
+    dayKind = seasonOf(today, dayNumber, easter, advent);
     for (const FixedFeast& feast : FixedFeastTable) {
         if (feast.month == today.month && feast.day == today.day) dayKind = feast.dayKind;
     }
