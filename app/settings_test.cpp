@@ -86,6 +86,10 @@ TEST(ParseSwitches, BadWordsEndTheRunWithOneInvalidParameter) {
         {"-M"}, {"GO"}, {"/"}, {"!"}, {"/X"}, {"/Mx"}, {"/?x"}, {"/DD"}, {"/Ix"}, {"/W1"},
         {"!M"}, {"!M12"}, {"!Mx"}, {"!N"}, {"!O"}, {"!Q"}, {"!D"}, {"!?"}, {""},
         {"/M", "/X", "-q"},
+        // The calendar switches: /Y alone, and /T with a real date in exactly yyyy-mm-dd.
+        {"/Yx"}, {"/Y1"}, {"/T"}, {"/T2013-02-29"}, {"/T2100-02-29"}, {"/T2013-13-01"}, {"/T2013-04-31"},
+        {"/T2013-1-1"}, {"/T20130101"}, {"/T2013-01-001"}, {"/T2013/01/01"}, {"/T2013-00-10"}, {"/T2013-01-00"},
+        {"/T0000-01-01"}, {"/T+013-01-01"}, {"/T2013-0a-01"}, {"/M", "/Y", "/T2026-12-32"},
     };
     for (const auto& c : cases) {
         Parsed p = parse(c);
@@ -93,6 +97,39 @@ TEST(ParseSwitches, BadWordsEndTheRunWithOneInvalidParameter) {
         EXPECT_EQ(p.exitCode, 1) << label;
         EXPECT_EQ(p.screen, "Invalid Parameter\n") << label;
     }
+}
+
+TEST(ParseSwitches, CalendarSwitchesSetTheYearRuleAndTheDay) {
+    const struct {
+        std::vector<std::string> words;
+        int16_t anyYear, dateGiven, year;
+        uint8_t month, day;
+    } cases[] = {
+        {{"/Y"}, 1, 0, 0, 0, 0},
+        {{"/y"}, 1, 0, 0, 0, 0},
+        {{"/T2038-04-25"}, 0, 1, 2038, 4, 25},
+        {{"/t2000-02-29"}, 0, 1, 2000, 2, 29},  // 2000 is a leap year
+        {{"/T1600-02-29", "/Y"}, 1, 1, 1600, 2, 29},
+        {{"/T0001-01-01"}, 0, 1, 1, 1, 1},  // a real date, which the year check will refuse
+        {{"/T9999-12-31"}, 0, 1, 9999, 12, 31},
+        {{"/T2013-12-31", "/T2014-01-01"}, 0, 1, 2014, 1, 1},  // the later word wins
+    };
+    for (const auto& c : cases) {
+        Parsed p = parse(c.words);
+        std::string label = ::testing::PrintToString(c.words);
+        EXPECT_EQ(p.exitCode, -1) << label;
+        EXPECT_EQ(p.screen, "") << label;
+        EXPECT_EQ(p.settings.anyYear, c.anyYear) << label;
+        EXPECT_EQ(p.settings.dateGiven, c.dateGiven) << label;
+        EXPECT_EQ(p.settings.givenDate.year, c.year) << label;
+        EXPECT_EQ(p.settings.givenDate.month, c.month) << label;
+        EXPECT_EQ(p.settings.givenDate.day, c.day) << label;
+        EXPECT_EQ(p.settings.messageMode, 0) << label;  // neither switch chooses a display mode
+    }
+    // A bad date leaves the day as it was.
+    Parsed bad = parse({"/T2013-04-30", "/T2013-04-31"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.settings.givenDate.day, 30);
 }
 
 TEST(ParseSwitches, FileNameOfUpTo78Characters) {
