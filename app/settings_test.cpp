@@ -50,6 +50,8 @@ TEST(ParseSwitches, NoWordsKeepTheDefaults) {
 struct Accepted {
     std::vector<std::string> words;
     int16_t messageMode, dateMode, waitForKey, baseSeconds, secondsPerLine;
+    int16_t anyYear = 0;
+    platform::Date givenDate = {0, 0, 0};  // month 0: no day given
 };
 
 TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
@@ -67,6 +69,15 @@ TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
         {{"/I", "!N3"}, 0, 1, 0, 0, 3},
         {{"!M5", "/I"}, 0, 1, 0, 0, 0},
         {{"/I", "!M5"}, 0, 1, 0, 5, 0},
+        // Neither calendar switch chooses a display mode.
+        {{"/Y"}, 0, 1, 0, 2, 2, 1},
+        {{"/M", "/y"}, 1, 1, 0, 2, 2, 1},
+        {{"/T2038-04-25"}, 0, 1, 0, 2, 2, 0, {2038, 4, 25}},
+        {{"/t2000-02-29"}, 0, 1, 0, 2, 2, 0, {2000, 2, 29}},  // 2000 is a leap year
+        {{"/T1600-02-29", "/Y"}, 0, 1, 0, 2, 2, 1, {1600, 2, 29}},
+        {{"/T0001-01-01"}, 0, 1, 0, 2, 2, 0, {1, 1, 1}},  // a real date, which the year check will refuse
+        {{"/T9999-12-31"}, 0, 1, 0, 2, 2, 0, {9999, 12, 31}},
+        {{"/T2013-12-31", "/T2014-01-01"}, 0, 1, 0, 2, 2, 0, {2014, 1, 1}},  // the later word wins
     };
     for (const Accepted& c : cases) {
         Parsed p = parse(c.words);
@@ -78,6 +89,11 @@ TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
         EXPECT_EQ(p.settings.waitForKey, c.waitForKey) << label;
         EXPECT_EQ(p.settings.baseSeconds, c.baseSeconds) << label;
         EXPECT_EQ(p.settings.secondsPerLine, c.secondsPerLine) << label;
+        EXPECT_EQ(p.settings.anyYear, c.anyYear) << label;
+        EXPECT_EQ(p.settings.dateGiven, c.givenDate.month != 0 ? 1 : 0) << label;
+        EXPECT_EQ(p.settings.givenDate.year, c.givenDate.year) << label;
+        EXPECT_EQ(p.settings.givenDate.month, c.givenDate.month) << label;
+        EXPECT_EQ(p.settings.givenDate.day, c.givenDate.day) << label;
     }
 }
 
@@ -99,36 +115,11 @@ TEST(ParseSwitches, BadWordsEndTheRunWithOneInvalidParameter) {
     }
 }
 
-TEST(ParseSwitches, CalendarSwitchesSetTheYearRuleAndTheDay) {
-    const struct {
-        std::vector<std::string> words;
-        int16_t anyYear, dateGiven, year;
-        uint8_t month, day;
-    } cases[] = {
-        {{"/Y"}, 1, 0, 0, 0, 0},
-        {{"/y"}, 1, 0, 0, 0, 0},
-        {{"/T2038-04-25"}, 0, 1, 2038, 4, 25},
-        {{"/t2000-02-29"}, 0, 1, 2000, 2, 29},  // 2000 is a leap year
-        {{"/T1600-02-29", "/Y"}, 1, 1, 1600, 2, 29},
-        {{"/T0001-01-01"}, 0, 1, 1, 1, 1},  // a real date, which the year check will refuse
-        {{"/T9999-12-31"}, 0, 1, 9999, 12, 31},
-        {{"/T2013-12-31", "/T2014-01-01"}, 0, 1, 2014, 1, 1},  // the later word wins
-    };
-    for (const auto& c : cases) {
-        Parsed p = parse(c.words);
-        std::string label = ::testing::PrintToString(c.words);
-        EXPECT_EQ(p.exitCode, -1) << label;
-        EXPECT_EQ(p.screen, "") << label;
-        EXPECT_EQ(p.settings.anyYear, c.anyYear) << label;
-        EXPECT_EQ(p.settings.dateGiven, c.dateGiven) << label;
-        EXPECT_EQ(p.settings.givenDate.year, c.year) << label;
-        EXPECT_EQ(p.settings.givenDate.month, c.month) << label;
-        EXPECT_EQ(p.settings.givenDate.day, c.day) << label;
-        EXPECT_EQ(p.settings.messageMode, 0) << label;  // neither switch chooses a display mode
-    }
-    // A bad date leaves the day as it was.
+// A bad date leaves the day as it was.
+TEST(ParseSwitches, BadDateKeepsTheDayBefore) {
     Parsed bad = parse({"/T2013-04-30", "/T2013-04-31"});
     EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.settings.dateGiven, 1);
     EXPECT_EQ(bad.settings.givenDate.day, 30);
 }
 
