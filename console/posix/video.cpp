@@ -186,23 +186,3 @@ void teletype(uint8_t character) {
 }
 
 }  // namespace platform
-
-namespace terminal {
-
-// A shell writes its prompt where the cursor stands. The program ends at
-// column 0 of its last row, which still holds the message's last line when
-// no line break followed it: move to a fresh line so that line stays.
-void leaveCursorOnFreshLine() {
-    if (!hasTerminal()) {
-        if (video.plainColumn > 0) write("\n", 1);
-        return;
-    }
-    for (uint8_t c : video.row) {
-        if (c != ' ') {
-            write("\r\n", 2);
-            return;
-        }
-    }
-}
-
-}  // namespace terminal

@@ -84,8 +84,7 @@ int show(const Options& o) {
         }
     }
     std::string text = renderThroughProgram(c.dictionary, words);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);  // it ends with its own line break
     return 0;
 }
 
