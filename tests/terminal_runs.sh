@@ -224,7 +224,10 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "no terminal: no escape sequences" bash -c "! grep -q $'\x1b' '$work/plain.txt'"
   # Keys from /dev/null come at once: the clock seeds the choice, so the same
   # second gives the same message and other seconds others.
-  seeded() { (cd "$work" && faketime "2001-06-01 10:00:$1" "$program" /M /D /I < /dev/null > "$2"); }
+  seeded() {
+    (cd "$work" && ASAN_OPTIONS=verify_asan_link_order=0 faketime "2001-06-01 10:00:$1" "$program" /M /D /I \
+      < /dev/null > "$2")
+  }
   seeded 00 seed-a.txt; seeded 00 seed-b.txt; seeded 01 seed-c.txt; seeded 02 seed-d.txt
   check "keys not typed: the same second, the same message" cmp -s "$work/seed-a.txt" "$work/seed-b.txt"
   check "keys not typed: other seconds, other messages" \

@@ -9,7 +9,7 @@
 namespace terminal {
 
 // Opens /dev/tty and puts it in raw mode without discarding type-ahead, on
-// first use. Safe to call often.
+// first use, when standard output is a terminal. Safe to call often.
 void begin();
 
 bool hasTerminal();   // the run draws on the controlling terminal; else plain text on the standard streams

@@ -1,8 +1,9 @@
 // The video services on a terminal. The terminal's own cursor is moved only
 // when a cell is written somewhere other than where it stands, and only
 // within its row, so nothing depends on knowing the absolute row the run
-// began on: rows change only at a line feed. With no terminal, the cells
-// become plain lines of text on standard output.
+// began on: rows change only at a line feed. With no terminal to draw on
+// (none, or standard output goes elsewhere), the cells become plain lines
+// of text on standard output.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
