@@ -36,6 +36,11 @@ void showDatedMessage() {
     showMessage(chooseDayMessage());
 }
 
+// The low 16 bits of the calendar seconds.
+uint16_t clockSeed() {
+    return static_cast<uint16_t>(platform::calendarSeconds() & 0xFFFF);
+}
+
 void showKeypressMessage() {
     putString("Type any key to display message");
     keyPollCount = 0;
@@ -43,7 +48,9 @@ void showKeypressMessage() {
     readKey();
     eraseLine(keypressPromptLength);
     // The time the user took is the seed; the start-up seed plays no part here.
-    seedRandom(keyPollCount);
+    // Keys from a file or a pipe are there at once, so the count would always
+    // be the same: the clock seeds the choice instead.
+    seedRandom(platform::keysAreTyped() ? keyPollCount : clockSeed());
     showMessage(chooseAnyMessage());
 }
 
@@ -79,7 +86,7 @@ void startUp(int argc, char** argv) {
     adoptTextMode();
     saveBreakState();
     putChar(lineFeed);
-    seedRandom(static_cast<uint16_t>(platform::calendarSeconds() & 0xFFFF));
+    seedRandom(clockSeed());
     parseSwitches(argc, argv);
     openMessageFile();
     if (settings.messageMode == 1 && settings.dateMode == 1) classifyToday();

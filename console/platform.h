@@ -31,6 +31,9 @@ void teletype(uint8_t character);                                    // 0Eh, onl
 
 uint16_t readKey();  // 00h: waits, takes the key; low byte character code, high byte scan code
 bool keyStatus();    // 01h: whether a key is waiting; the key stays in the buffer
+// Whether keys are typed by someone while the run waits, so that the time
+// until one comes is a person's: false when they come from a file or a pipe.
+bool keysAreTyped();
 
 // ---- Break checking (DOS INT 21h 33h) -------------------------------------
 

@@ -2,7 +2,8 @@
 // shows in order, the prompts and their wiping, the greeting, the pause or
 // key wait, and the end of the run. The fixture data makes every message
 // easy to recognise: message m reads "Message m", followed by m % 3 more
-// lines "more"; the help pages read "Help page 0" and "Help page 1".
+// lines "more"; the help pages read "Help page 0" and "Help page 1". Every
+// message ends with a line break, as the data compiler ends them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,7 @@ struct FixtureData {
                 stream.push_back(0);
                 stream.push_back(2);
             }
+            stream.push_back(0);
             index[m] = MessageIndexEntry{static_cast<uint16_t>(file.size()), static_cast<int16_t>(stream.size())};
             file.push_back(255);
             file.insert(file.end(), stream.begin(), stream.end());
@@ -99,21 +101,21 @@ private:
     const Dictionary* savedDictionary_ = nullptr;
 };
 
-// Help pages: page 0, the prompt on the row below, and after a key page 1
+// Help pages: page 0, a blank row and the prompt, and after a key page 1
 // from column 0 of the prompt's row. No greeting, pause or key wait.
 TEST_F(DisplayModes, HelpPagesWithAKeyBetweenThem) {
     for (const Words& words : {Words{}, Words{"/D"}, Words{"/W", "!M9"}, Words{"/M", "/?"}}) {
         SimPc waiting;
         waiting.files = pc.files;
         EXPECT_EQ(waiting.run(words), SimPc::outOfKeys);
-        EXPECT_EQ(waiting.screen(), "\nHelp page 0\nmore\nPress any key to proceed\n") << waiting.describe();
+        EXPECT_EQ(waiting.screen(), "\nHelp page 0\nmore\n\nPress any key to proceed\n") << waiting.describe();
 
         pc = SimPc{};
         pc.files = waiting.files;
         pc.pressKey('x');
         ASSERT_EQ(pc.run(words), 0) << pc.describe();
-        EXPECT_EQ(pc.screen(), "\nHelp page 0\nmore\nHelp page 1\nmore\n") << pc.describe();
-        EXPECT_EQ(pc.cursorNow().row, 4);
+        EXPECT_EQ(pc.screen(), "\nHelp page 0\nmore\n\nHelp page 1\nmore\n") << pc.describe();
+        EXPECT_EQ(pc.cursorNow().row, 6);
         EXPECT_EQ(pc.cursorNow().column, 0);
         EXPECT_EQ(pc.clockReadings, 0);
         EXPECT_TRUE(pc.keys.empty());
@@ -123,8 +125,8 @@ TEST_F(DisplayModes, HelpPagesWithAKeyBetweenThem) {
 TEST_F(DisplayModes, HelpPagesWithANameEndWithALineBreakButNoGreeting) {
     pc.pressKey('x');
     ASSERT_EQ(pc.run({"!Lann"}), 0) << pc.describe();
-    EXPECT_EQ(pc.screen(), "\nHelp page 0\nmore\nHelp page 1\nmore\n") << pc.describe();
-    EXPECT_EQ(pc.cursorNow().row, 5);  // one line break after the last page, then the blank row
+    EXPECT_EQ(pc.screen(), "\nHelp page 0\nmore\n\nHelp page 1\nmore\n") << pc.describe();
+    EXPECT_EQ(pc.cursorNow().row, 7);  // the page's own line break, then the one for the name
 }
 
 TEST_F(DisplayModes, DatedMessageThenGreetingAndPause) {
@@ -137,10 +139,11 @@ TEST_F(DisplayModes, DatedMessageThenGreetingAndPause) {
     EXPECT_LE(message, 256);
     std::string more;
     for (int i = 0; i < message % 3; ++i) more += "\nmore";
-    EXPECT_EQ(screen, "\nChristmas Day.\n\nMessage " + std::to_string(message) + more + "\nPeace be with you, John.\n")
+    // A blank row between the message and the greeting.
+    EXPECT_EQ(screen, "\nChristmas Day.\n\nMessage " + std::to_string(message) + more + "\n\nPeace be with you, John.\n")
         << pc.describe();
-    EXPECT_EQ(pausedSeconds(), 2 + 2 * (message % 3));
-    EXPECT_EQ(pc.cursorNow().row, 5 + message % 3);  // the closing line break, then the blank row
+    EXPECT_EQ(pausedSeconds(), 2 + 2 * (1 + message % 3));
+    EXPECT_EQ(pc.cursorNow().row, 6 + message % 3);  // the closing line break, then the blank row
 }
 
 // A key already waiting: no polls are counted, the seed is 0, and the
@@ -150,7 +153,7 @@ TEST_F(DisplayModes, KeypressWithAKeyAlreadyWaiting) {
     pc.date = {1980, 1, 1};  // the date plays no part
     ASSERT_EQ(pc.run({"/M", "/D"}), 0) << pc.describe();
     EXPECT_EQ(pc.screen(), "\nMessage 2\nmore\nmore\n") << pc.describe();
-    EXPECT_EQ(pausedSeconds(), 2 + 2 * 2);
+    EXPECT_EQ(pausedSeconds(), 2 + 2 * 3);
 }
 
 TEST_F(DisplayModes, KeypressSeedsWithTheCountOfPolls) {
@@ -171,6 +174,26 @@ TEST_F(DisplayModes, KeypressSeedsWithTheCountOfPolls) {
     }
 }
 
+// Keys from a file or a pipe are all there at once: the poll count says
+// nothing, so the clock seeds the choice, as at start-up.
+TEST_F(DisplayModes, KeypressWithKeysNotTypedSeedsFromTheClock) {
+    struct {
+        uint32_t seconds;
+        uint32_t polls;
+    } cases[] = {{0, 0}, {0, 900}, {1, 0}, {2, 0}, {65536 + 2, 5}, {1767225600, 0}};
+    for (const auto& c : cases) {
+        pc = SimPc{};
+        pc.files["TAVIR.DAT"] = fixture().file;
+        pc.keysTyped = false;
+        pc.seconds = c.seconds;
+        pc.pressKey(' ', c.polls);
+        ASSERT_EQ(pc.run({"/M", "/D", "/I"}), 0) << pc.describe();
+        seedRandom(static_cast<uint16_t>(c.seconds));  // the low 16 bits
+        int expected = 2 + (269 * nextRandom()) / 32768;
+        EXPECT_EQ(pc.row(1), "Message " + std::to_string(expected)) << c.seconds << pc.describe();
+    }
+}
+
 TEST_F(DisplayModes, WaitForKeyReplacesThePause) {
     pc.typeKeys("ab");
     ASSERT_EQ(pc.run({"/M", "/D", "/W", "!M9"}), 0) << pc.describe();
@@ -181,12 +204,12 @@ TEST_F(DisplayModes, WaitForKeyReplacesThePause) {
 TEST_F(DisplayModes, PauseValuesFromTheSwitches) {
     struct {
         Words words;
-        int seconds;  // message 2 has two line breaks
+        int seconds;  // message 2 has three lines and three line breaks
     } cases[] = {
-        {{"/M", "/D"}, 6},
-        {{"/M", "/D", "!M0", "!N9"}, 18},
+        {{"/M", "/D"}, 8},
+        {{"/M", "/D", "!M0", "!N9"}, 27},
         {{"/M", "/D", "/I"}, 0},
-        {{"/M", "/D", "/I", "!N3"}, 6},
+        {{"/M", "/D", "/I", "!N3"}, 9},
     };
     for (const auto& c : cases) {
         pc = SimPc{};
@@ -213,7 +236,8 @@ TEST_F(DisplayModes, GreetingCapitalisesOnlyAnAllLowerCaseName) {
         pc.files["TAVIR.DAT"] = fixture().file;
         pc.pressKey('k');
         ASSERT_EQ(pc.run({"/M", "/D", "/I", c.word}), 0) << pc.describe();
-        EXPECT_EQ(pc.row(4), c.greeting) << pc.describe();
+        EXPECT_EQ(pc.row(4), "") << pc.describe();
+        EXPECT_EQ(pc.row(5), c.greeting) << pc.describe();
     }
 }
 
@@ -221,7 +245,7 @@ TEST_F(DisplayModes, NamePromptAnsweredEmptyMeansNoGreeting) {
     pc.typeKeys("\nk");
     ASSERT_EQ(pc.run({"!L", "/M", "/D", "/I"}), 0) << pc.describe();
     EXPECT_EQ(pc.screen(), "\nWhat is your name?\nMessage 2\nmore\nmore\n") << pc.describe();
-    EXPECT_EQ(pc.cursorNow().row, 4);  // no closing line break: the blank row is the message's last
+    EXPECT_EQ(pc.cursorNow().row, 5);  // no closing line break: the blank row follows the message
 }
 
 TEST_F(DisplayModes, ChecksRunInStartUpOrder) {
@@ -259,10 +283,10 @@ TEST_F(DisplayModes, ChangedModeIsGivenBackAfterAKey) {
     waiting.mode = 7;
     waiting.pressKey('k');
     EXPECT_EQ(waiting.run({"/M", "/D", "/I"}), SimPc::outOfKeys);
-    // With no name there is no closing line break: the prompt takes the message's last row.
-    EXPECT_EQ(waiting.screen(), "\nMessage 2\nmore\nType any key to resume\n") << waiting.describe();
+    // The message's own line break puts the prompt on the row below it.
+    EXPECT_EQ(waiting.screen(), "\nMessage 2\nmore\nmore\nType any key to resume\n") << waiting.describe();
     EXPECT_EQ(waiting.attributeAt(1, 0), 0x0F);
-    EXPECT_EQ(waiting.attributeAt(3, 0), 0x07);
+    EXPECT_EQ(waiting.attributeAt(4, 0), 0x07);
 }
 
 }  // namespace

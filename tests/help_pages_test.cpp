@@ -90,7 +90,7 @@ TEST(BuiltMessageFile, RepeatedEntriesShowTheMessageBelowThem) {
     }
 }
 
-TEST(HelpPages, PageZeroThenThePromptOnTheRowBelow) {
+TEST(HelpPages, PageZeroThenABlankRowAndThePrompt) {
     SimPc alone;
     std::vector<std::string> page0 = rowsOf(shownAlone(0, alone));
     ASSERT_FALSE(page0.empty());
@@ -100,7 +100,9 @@ TEST(HelpPages, PageZeroThenThePromptOnTheRowBelow) {
     EXPECT_EQ(pc.run({}), SimPc::outOfKeys) << pc.describe();  // waiting at the prompt
     // Row 0 is the start-up line break; the page fills the rows after it.
     for (size_t r = 0; r < page0.size(); ++r) EXPECT_EQ(pc.row(int(r) + 1), page0[r]) << "row " << r + 1;
-    int promptRow = int(page0.size()) + 1;
+    // The page's own line break, then the prompt's.
+    int promptRow = int(page0.size()) + 2;
+    EXPECT_EQ(pc.row(promptRow - 1), "") << pc.describe();
     EXPECT_EQ(pc.row(promptRow), "Press any key to proceed") << pc.describe();
     EXPECT_EQ(pc.cursorNow().row, promptRow);
 }
@@ -109,8 +111,10 @@ TEST(HelpPages, AfterAKeyPageOneStartsAtColumnZeroOfThePromptRow) {
     SimPc alone0, alone1;
     std::vector<std::string> expected = {""};  // the start-up line break
     for (const std::string& row : rowsOf(shownAlone(0, alone0))) expected.push_back(row);
+    expected.push_back("");  // page 0's closing line break
     for (const std::string& row : rowsOf(shownAlone(1, alone1))) expected.push_back(row);
-    // Whatever has scrolled off the top, the screen ends with page 1.
+    expected.push_back("");  // page 1's closing line break: the exit's blank row
+    // Whatever has scrolled off the top, the screen ends with page 1 and the blank row.
     if (expected.size() > size_t(SimPc::rows)) expected.erase(expected.begin(), expected.end() - SimPc::rows);
 
     SimPc pc;
@@ -120,6 +124,61 @@ TEST(HelpPages, AfterAKeyPageOneStartsAtColumnZeroOfThePromptRow) {
     for (size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(pc.row(int(r)), expected[r]) << "row " << r << pc.describe();
     EXPECT_EQ(pc.screen().find("Press any key"), std::string::npos);
     EXPECT_TRUE(pc.keys.empty());
+}
+
+// Every way a run ends leaves the cursor at column 0 of a row that holds no
+// text, so that the exit's blanks wipe nothing and its resume prompt stands
+// alone: on a changed mode the prompt's row is the one below the last text.
+TEST(RunEnd, NoDisplayModeEndsOnARowThatHoldsText) {
+    struct {
+        Words words;
+        const char* keys;  // what the run reads before the exit
+    } runs[] = {
+        {{}, "x"},
+        {{"/M"}, ""},
+        {{"/M", "/I"}, ""},
+        {{"/M", "/D", "/I"}, "x"},
+        {{"/M", "/D", "/W", "!M0"}, "xy"},
+        {{"/M", "/X"}, ""},
+    };
+    for (const auto& run : runs) {
+        for (const char* name : {"", "!La", "!Lmaximilianbernadett"}) {
+            for (uint8_t mode : {3, 7}) {
+                SimPc pc;
+                pc.files["TAVIR.DAT"] = builtMessageFile();
+                pc.date = {2000, 12, 25};
+                pc.mode = mode;
+                pc.typeKeys(run.keys);
+                Words words = run.words;
+                if (*name != '\0') words.push_back(name);
+                int outcome = pc.run(words);
+                std::string what = testing::PrintToString(words) + " mode " + std::to_string(mode) + pc.describe();
+                int row = pc.cursorNow().row;
+                if (mode == 7) {
+                    // Waiting at the resume prompt, which is alone on its row.
+                    ASSERT_EQ(outcome, SimPc::outOfKeys) << what;
+                    EXPECT_EQ(pc.row(row), "Type any key to resume") << what;
+                    EXPECT_EQ(pc.cursorNow().column, 22) << what;
+                } else {
+                    ASSERT_GE(outcome, 0) << what;
+                    EXPECT_EQ(pc.row(row), "") << what;
+                    EXPECT_EQ(pc.cursorNow().column, 0) << what;
+                }
+                // Help pages with a name end with one more line break; every
+                // other run ends on the row just below its last text.
+                bool helpWithName = run.words.empty() && *name != '\0';
+                ASSERT_GE(row, 2) << what;
+                EXPECT_NE(pc.row(row - 1).empty(), !helpWithName) << what;
+                // A greeting has a blank row above it and the message above that.
+                bool greeted = *name != '\0' && !run.words.empty() && run.words.back() != "/X";
+                if (greeted) {
+                    EXPECT_EQ(pc.row(row - 1).rfind("Peace be with you, ", 0), 0u) << what;
+                    EXPECT_EQ(pc.row(row - 2), "") << what;
+                    EXPECT_NE(pc.row(row - 3), "") << what;
+                }
+            }
+        }
+    }
 }
 
 TEST(DatedMessage, ChristmasDayShowsOneOfItsMessages) {

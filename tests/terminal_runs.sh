@@ -105,17 +105,42 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "help pages exit 0" exit_code_is 0
   check "help pages leave the terminal as it was" terminal_kept
 
-  # Keypress mode with the output redirected: the screen still shows all.
+  # Keypress mode on the terminal: the prompt is wiped, the greeting has a
+  # blank row above it, and the exit's row carries the terminal's own colours.
   start
-  run "$program /M /D /I '!Ljohn' > out.txt"
+  run "$program /M /D /I '!Ljohn'"
   check "keypress prompt" wait_for "Type any key to display message"
   tm send-keys -t run Space
   check "keypress run finishes" finished
   check "greeting with a capital" shows "Peace be with you, John."
+  check "greeting below a blank row" bash -c "tmux -L $socket capture-pane -t run -p | grep -B1 -x 'Peace be with you, John.' | head -1 | grep -qx ''"
   check "keypress prompt wiped" hides "Type any key to display message"
-  check "nothing went to standard output" test ! -s "$work/out.txt"
+  check "message in yellow on black" bash -c "tmux -L $socket capture-pane -t run -p -e | grep -q $'^\x1b\\[93m\x1b\\[40m'"
+  # The row below the greeting is the exit's blank row, where the shell's
+  # echo RUNDONE lands: the default colours, no black background.
+  check "exit row in the default colours" bash -c "tmux -L $socket capture-pane -t run -p -e | grep -A1 'Peace be with you' | tail -1 | grep -q $'^\x1b\\[39m\x1b\\[49m' && ! tmux -L $socket capture-pane -t run -p -e | grep -A1 'Peace be with you' | tail -1 | grep -q '40m'"
   check "keypress run exits 0" exit_code_is 0
   check "keypress run leaves the terminal as it was" terminal_kept
+
+  # Standard output to a file or a pipe: the plain text goes there, keys come
+  # from standard input (the terminal, not in raw mode), and nothing is drawn.
+  start
+  run "$program /M /D /I '!Ljohn' > out.txt"
+  sleep 0.3
+  tm send-keys -t run x Enter
+  check "to a file: finishes" finished
+  check "to a file: exits 0" exit_code_is 0
+  check "to a file: the greeting in the file" grep -qx "Peace be with you, John." "$work/out.txt"
+  check "to a file: no escape or carriage return" bash -c "! grep -q $'[\x1b\r]' '$work/out.txt'"
+  check "to a file: nothing drawn" hides "Peace be with you"
+  check "to a file: terminal as it was" terminal_kept
+  start
+  run "faketime '2000-12-25 10:00:00' $program /M /I | cat > piped.txt"
+  check "to a pipe: finishes" finished
+  check "to a pipe: the title in the text" grep -qx "Christmas Day." "$work/piped.txt"
+  check "to a pipe: no escape or carriage return" bash -c "! grep -q $'[\x1b\r]' '$work/piped.txt'"
+  check "to a pipe: nothing drawn" hides "Christmas Day."
+  check "to a pipe: terminal as it was" terminal_kept
 
   # Dated mode on a fixed day; Ctrl-C is a key during the run, not a break.
   start
@@ -150,6 +175,10 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "narrow: own screen" hides "KEEPME"
   tm send-keys -t run Space
   check "narrow: resume prompt" wait_for "Type any key to resume"
+  # Alone on its row, below the message's last line, in the default colours.
+  check "narrow: resume prompt alone on its row" bash -c "tmux -L $socket capture-pane -t run -p | grep -qx 'Type any key to resume'"
+  check "narrow: message's last line above it" bash -c "tmux -L $socket capture-pane -t run -p | grep -B1 -x 'Type any key to resume' | head -1 | grep -q '[a-z]'"
+  check "narrow: resume prompt in the default colours" bash -c "tmux -L $socket capture-pane -t run -p -e | grep -q $'^\x1b\\[39m\x1b\\[49mType any key to resume$'"
   tm send-keys -t run Space
   check "narrow: finishes" finished
   check "narrow: old screen back" shows "KEEPME"
@@ -200,6 +229,16 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "no terminal: exits 0" test "$(cat "$work/plain-rc.txt")" = 0
   check "no terminal: text on standard output" grep -q "[a-z]" "$work/plain.txt"
   check "no terminal: no escape sequences" bash -c "! grep -q $'\x1b' '$work/plain.txt'"
+  # Keys from /dev/null come at once: the clock seeds the choice, so the same
+  # second gives the same message and other seconds others.
+  seeded() {
+    (cd "$work" && ASAN_OPTIONS=verify_asan_link_order=0 faketime "2001-06-01 10:00:$1" "$program" /M /D /I \
+      < /dev/null > "$2")
+  }
+  seeded 00 seed-a.txt; seeded 00 seed-b.txt; seeded 01 seed-c.txt; seeded 02 seed-d.txt
+  check "keys not typed: the same second, the same message" cmp -s "$work/seed-a.txt" "$work/seed-b.txt"
+  check "keys not typed: other seconds, other messages" \
+    bash -c "cd '$work' && ! cmp -s seed-a.txt seed-c.txt && ! cmp -s seed-c.txt seed-d.txt && ! cmp -s seed-a.txt seed-d.txt"
 else
   (cd "$work" && setsid "$program" /X < /dev/null > plain.txt 2>&1; echo $? > plain-rc.txt)
   check "no terminal: bad switch exits 1" test "$(cat "$work/plain-rc.txt")" = 1

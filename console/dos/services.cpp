@@ -88,6 +88,10 @@ bool keyStatus() {
     return !keyboard(0x0100).zero;
 }
 
+bool keysAreTyped() {
+    return true;  // the BIOS keyboard, whatever standard input is
+}
+
 // ---- Break checking (INT 21h 33h) -----------------------------------------------
 
 uint8_t getBreakChecking() {

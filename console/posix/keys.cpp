@@ -62,4 +62,8 @@ bool keyStatus() {
     return decoder().hasKey() || inputEnded;
 }
 
+bool keysAreTyped() {
+    return isatty(terminal::inputFd()) == 1;
+}
+
 }  // namespace platform

@@ -112,7 +112,6 @@ void closeAllFiles() {
 }
 
 void endProcess(uint8_t code) {
-    terminal::leaveCursorOnFreshLine();
     terminal::restore();
     _exit(code);
 }

@@ -119,6 +119,13 @@ void catchSignals() {
     for (int s : {SIGTSTP, SIGTTIN, SIGTTOU}) catchSignal(s, onStop);
 }
 
+// A pipe or a file on standard output gets plain text, with the keys from
+// standard input, even when there is a terminal to draw on: what the run
+// shows is meant for where its output goes.
+bool drawsOnTerminal() {
+    return isatty(STDOUT_FILENO) == 1;
+}
+
 }  // namespace
 
 void begin() {
@@ -128,6 +135,7 @@ void begin() {
     state.dumb = term != nullptr && strcmp(term, "dumb") == 0;
     const char* noColour = getenv("NO_COLOR");
     state.noColour = noColour != nullptr && *noColour != '\0';  // set and not empty
+    if (!drawsOnTerminal()) return;
     state.fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (state.fd < 0) return;
     winsize size{};

@@ -1,5 +1,6 @@
 // The POSIX terminal behind the platform functions: the controlling
-// terminal in raw mode, or plain standard streams when there is none.
+// terminal in raw mode, or plain standard streams when there is none or
+// standard output is not a terminal.
 #pragma once
 
 #include <stddef.h>
@@ -8,10 +9,10 @@
 namespace terminal {
 
 // Opens /dev/tty and puts it in raw mode without discarding type-ahead, on
-// first use. Safe to call often.
+// first use, when standard output is a terminal. Safe to call often.
 void begin();
 
-bool hasTerminal();   // a controlling terminal was opened; else plain text on the standard streams
+bool hasTerminal();   // the run draws on the controlling terminal; else plain text on the standard streams
 bool escapes();       // escape sequences may be sent: a terminal, and TERM is not dumb
 bool colourOutput();  // colours wanted: escapes, and NO_COLOR unset or empty
 int columns();        // terminal width, 80 when unknown
@@ -29,9 +30,6 @@ void setSignalKeys(bool on);
 // Alternate screen, auto-wrap and colours, undone by restore().
 void enterAlternateScreen();
 void leaveAlternateScreen();
-
-// Before the end: keeps the last row's text from the shell's prompt.
-void leaveCursorOnFreshLine();
 
 // Puts the terminal back as it was found: on every way out.
 void restore();

@@ -1,8 +1,9 @@
 // The video services on a terminal. The terminal's own cursor is moved only
 // when a cell is written somewhere other than where it stands, and only
 // within its row, so nothing depends on knowing the absolute row the run
-// began on: rows change only at a line feed. With no terminal, the cells
-// become plain lines of text on standard output.
+// began on: rows change only at a line feed. With no terminal to draw on
+// (none, or standard output goes elsewhere), the cells become plain lines
+// of text on standard output.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -186,23 +187,3 @@ void teletype(uint8_t character) {
 }
 
 }  // namespace platform
-
-namespace terminal {
-
-// A shell writes its prompt where the cursor stands. The program ends at
-// column 0 of its last row, which still holds the message's last line when
-// no line break followed it: move to a fresh line so that line stays.
-void leaveCursorOnFreshLine() {
-    if (!hasTerminal()) {
-        if (video.plainColumn > 0) write("\n", 1);
-        return;
-    }
-    for (uint8_t c : video.row) {
-        if (c != ' ') {
-            write("\r\n", 2);
-            return;
-        }
-    }
-}
-
-}  // namespace terminal

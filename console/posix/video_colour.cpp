@@ -3,6 +3,8 @@
 
 #include <stdio.h>
 
+#include "console/screen.h"
+
 namespace {
 
 constexpr unsigned ansiForPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -11,6 +13,13 @@ constexpr unsigned ansiForPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 ColourSequence colourSequence(uint8_t attribute) {
     ColourSequence sequence{};
+    // The normal attribute, light grey on black on the PC, is the terminal's
+    // own default colours, which suit a light background as well as a dark
+    // one; the exit's blank row leaves no black bar behind.
+    if (attribute == normalAttribute) {
+        snprintf(sequence.text, sizeof sequence.text, "\x1b[0m");
+        return sequence;
+    }
     unsigned foreground = attribute & 0x07u;
     bool bright = (attribute & 0x08) != 0;
     unsigned background = (attribute >> 4) & 0x07u;

@@ -189,6 +189,10 @@ bool keyStatus() {
     return true;
 }
 
+bool keysAreTyped() {
+    return pc().keysTyped;
+}
+
 uint8_t getBreakChecking() {
     return pc().breakChecking;
 }

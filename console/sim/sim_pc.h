@@ -53,6 +53,7 @@ public:
     void typeKeys(const std::string& text);  // characters; '\n' is Enter, '\b' Backspace
     void pressKey(uint16_t code, uint32_t afterPolls = 0);
     std::deque<SimKey> keys;
+    bool keysTyped = true;  // false: the keys stand for a file or a pipe
 
     // What happened during the run.
     std::vector<uint8_t> modesSet;

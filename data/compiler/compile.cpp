@@ -107,6 +107,10 @@ bool compileMessages(const std::string& messageDir, const std::string& fillerFil
             out.texts[n] = placeholderText;
             ++out.placeholders;
         }
+        // Every message ends with one line break, so that the cursor stands on
+        // a fresh row after it: the prompts, the greeting and the exit's blank
+        // row come there, and a message of n lines counts n breaks.
+        out.texts[n] += '\n';
         out.tokens[n] = tokenise(out.texts[n]);
         if (spellTokens(out.tokens[n]) != out.texts[n]) {
             errors.push_back("internal error: message " + std::to_string(n) + " does not tokenise back to its text");

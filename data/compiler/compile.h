@@ -11,7 +11,8 @@
 inline constexpr const char* placeholderText = "This message has not been written yet.";
 
 struct CompiledMessages {
-    std::vector<std::string> texts;          // by number: the reflowed text (repeats: the one below)
+    std::vector<std::string> texts;          // by number: the reflowed text and its closing line break
+                                             // (repeats: the one below)
     std::vector<bool> hasSource;             // by number
     std::vector<std::vector<Token>> tokens;  // by number; empty for repeats
     std::vector<std::vector<int>> words;     // by number; empty for repeats

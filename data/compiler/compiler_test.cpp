@@ -254,17 +254,18 @@ TEST(Compile, WithoutSourcesEveryMessageIsAPlaceholder) {
     EXPECT_EQ(c.dictionary.pool.size(), static_cast<size_t>(textPoolSize));
     EXPECT_EQ(c.layout.file.size(), static_cast<size_t>(messageFileLength));
     for (int n : {0, 5, 35, 270}) {
-        EXPECT_EQ(renderThroughProgram(c.dictionary, readRecord(c.layout.file, c.layout.index[n])), placeholderText);
+        EXPECT_EQ(renderThroughProgram(c.dictionary, readRecord(c.layout.file, c.layout.index[n])),
+                  std::string(placeholderText) + "\n");
     }
     // Every entry, fillers too, spells a word of letters or digits or the
-    // punctuation of the placeholder.
+    // placeholder's closing punctuation and line break.
     for (int w = 0; w < wordTableSize; ++w) {
         std::string s = renderThroughProgram(c.dictionary, {w});
         EXPECT_FALSE(s.empty()) << w;
         bool alphanumeric = std::all_of(s.begin(), s.end(), [](char ch) {
             return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
         });
-        EXPECT_TRUE(alphanumeric || s == ".") << w << " \"" << s << "\"";
+        EXPECT_TRUE(alphanumeric || s == ".\n") << w << " \"" << s << "\"";
     }
 
     // Tables being built may be wrong: that shows as wrong text, not as a
@@ -299,6 +300,36 @@ TEST(Compile, RealSourcesRenderBackThroughTheProgramsRenderer) {
     }
 }
 
+// The run's exit blanks the row the cursor stands on, and the prompts and
+// the greeting follow the message: every message, placeholders too, ends
+// with exactly one line break, whatever its source ends with.
+TEST(Compile, EveryMessageEndsWithOneLineBreak) {
+    struct {
+        int number;
+        const char* source;  // nullptr: no source, the placeholder
+        const char* shown;
+    } cases[] = {
+        {7, "One line.", "One line.\n"},
+        {8, "A paragraph\nof two source lines.\n\n\n", "A paragraph of two source lines.\n"},
+        {9, "|kept\n|\n\n", "kept\n"},
+        {10, "First.\n\nSecond, and no full stop", "First.\n\nSecond, and no full stop\n"},
+        {11, nullptr, "This message has not been written yet.\n"},
+    };
+    std::vector<std::pair<int, std::string>> files;
+    for (const auto& c : cases) {
+        if (c.source != nullptr) files.push_back({c.number, c.source});
+    }
+    std::string dir = fixtureSources("lastbreak", files);
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileMessages(dir, fillerFile, c, errors)) << joined(errors);
+    for (const auto& k : cases) {
+        EXPECT_EQ(c.texts[k.number], k.shown) << k.number;
+        EXPECT_EQ(renderThroughProgram(c.dictionary, readRecord(c.layout.file, c.layout.index[k.number])), k.shown)
+            << k.number;
+    }
+}
+
 TEST(Compile, ReportsABadCharacterOrAnEmptyMessageWithItsFileAndLine) {
     std::string dir = fixtureSources("badchar", {{7, "Fine line.\nA curly \xe2\x80\x9cquote\xe2\x80\x9d.\n"}, {9, "\n  \n"}});
     CompiledMessages c;
@@ -327,7 +358,7 @@ TEST(Compile, AWordLongerThanAWindowIsReportedWithItsFileAndLine) {
     std::vector<std::string> errors;
     ASSERT_TRUE(compileMessages(dir, fillerFile, c, errors)) << joined(errors);
     EXPECT_EQ(renderThroughProgram(c.dictionary, readRecord(c.layout.file, c.layout.index[7])),
-              "Fine. A " + word63 + " word.");
+              "Fine. A " + word63 + " word.\n");
 }
 
 TEST(Compile, RejectsSourcesForRepeatsAndStrayNames) {
@@ -343,15 +374,15 @@ TEST(Compile, RejectsSourcesForRepeatsAndStrayNames) {
 }
 
 TEST(Compile, AMessageLongerThanItsFixedLengthNamesTheBytesToCut) {
-    // Message 35 must take exactly 83 bytes: 90 words of one byte and the 4
-    // line breaks of its five lines are 11 too many.
+    // Message 35 must take exactly 83 bytes: 90 words of one byte and the 5
+    // line breaks of its five lines are 12 too many.
     std::string text;
     for (int i = 0; i < 90; ++i) text += i % 2 ? "the " : "and ";
     std::string dir = fixtureSources("long35", {{35, text}});
     CompiledMessages c;
     std::vector<std::string> errors;
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
-    EXPECT_NE(joined(errors).find("message 35 takes 94 bytes but must take exactly 83: cut 11 bytes"), std::string::npos)
+    EXPECT_NE(joined(errors).find("message 35 takes 95 bytes but must take exactly 83: cut 12 bytes"), std::string::npos)
         << joined(errors);
 }
 

@@ -1,5 +1,6 @@
 // tavir-data: compiles the message sources into the program's built-in
 // message tables and the message file, shows a message, prints figures.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -84,8 +85,7 @@ int show(const Options& o) {
         }
     }
     std::string text = renderThroughProgram(c.dictionary, words);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);  // it ends with its own line break
     return 0;
 }
 
@@ -123,6 +123,13 @@ int stats(const Options& o) {
         if (!isRepeat(n)) filePadding += c.layout.index[n].byteLength - c.layout.shortest[n];
     }
     std::printf("message file padding: %zu bytes\n", filePadding);
+    // Both help pages on one screen: the start-up line break, page 0, the
+    // blank row of the prompt's line break, page 1 from the prompt's row, and
+    // the exit's row below it (where a changed mode asks for a key).
+    auto lines = [&](int n) { return std::count(c.texts[n].begin(), c.texts[n].end(), '\n'); };
+    long helpRows = 1 + lines(0) + 1 + lines(1) + 1;
+    std::printf("help pages on one screen: %ld of 25 rows%s\n", helpRows,
+                helpRows > 25 ? (", " + std::to_string(helpRows - 25) + " too many").c_str() : "");
     std::printf("digrams:");
     for (size_t i = 1; i < d.digrams.size(); ++i) {
         std::printf("%s%c%c", (i - 1) % 20 == 0 ? "\n  " : " ", d.digrams[i].first, d.digrams[i].second);

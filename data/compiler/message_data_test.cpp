@@ -84,7 +84,11 @@ TEST(MessageData, EveryMessageShowsAsItsReflowedSource) {
         std::string wanted = withoutTrailingBlanks(expected);
         while (!wanted.empty() && wanted.back() == '\n') wanted.pop_back();
         EXPECT_EQ(shown, wanted) << "message " << n;
-        EXPECT_EQ(lineCount, lines - 1) << "message " << n;
+        // Every message ends with its line break: n lines count n breaks, and
+        // the cursor stands at the start of the fresh row below the text.
+        EXPECT_EQ(lineCount, lines) << "message " << n;
+        EXPECT_EQ(pc.cursorNow().row, lines) << "message " << n;
+        EXPECT_EQ(pc.cursorNow().column, 0) << "message " << n;
         EXPECT_EQ(bytesRead, MessageIndex[n].byteLength) << "message " << n;
     }
     RecordProperty("messagesWithSource", withSource);

@@ -109,7 +109,8 @@ std::string reflowSource(const std::string& source, const std::string& fileName,
         }
     }
     flush();
-    // A message never ends with a line break, not even from a kept line.
+    // Empty lines at the end are dropped, a kept one too: the compiler ends
+    // every message with exactly one line break.
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     if (lines.size() > static_cast<size_t>(maxMessageLines)) {
         errors.push_back(fileName + ": the message is " + std::to_string(lines.size()) + " lines long, more than the " +
