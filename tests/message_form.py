@@ -16,9 +16,11 @@ import sys
 BOOK = r"(?:[123] )?[A-Z][a-z]+(?: of [A-Z][a-z]+)?"
 REFERENCE_LINE = re.compile(
     r"^(?:" + BOOK + r" \d+:\d+(?:-\d+(?::\d+)?)?|(?:Jude|Philemon|Obadiah) \d+(?:-\d+)?)$")
-# Words that open a prayer spoken to God.
+# Words that open a prayer spoken to God: a name of God, perhaps with a few
+# words more ("Lord Jesus", "God of peace"), then the comma of the address.
 ADDRESS = re.compile(r"^(?:O |Dear )?(?:Lord|God|Father|Jesus|Christ|Holy Spirit|Spirit|"
-                     r"Almighty|Heavenly|Merciful|Gracious|Loving|Living|Risen|Eternal)\b")
+                     r"Almighty|Heavenly|Merciful|Gracious|Loving|Living|Risen|Eternal|"
+                     r"Prince|Word|Shepherd|King|Savior)\b[\w' ]{0,30},")
 TODAY = re.compile(r"\btoday\b", re.I)
 SHARE = 6
 
