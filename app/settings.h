@@ -17,6 +17,7 @@ struct Settings {
     int16_t dateMode = 1;         // 1: choose by today's day kind; 0: at random after a key
     char messageFileName[fileNameCapacity] = "TAVIR.DAT";
     char userName[userNameCapacity] = "";
+    int16_t messageFileNamed = 0;  // 1 after /F: only that name is tried
 };
 
 extern Settings settings;
