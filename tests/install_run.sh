@@ -7,13 +7,7 @@ set -uo pipefail
 
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/script_helpers.sh"
 
 if ! DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/tavir > "$work/install.log" 2>&1; then
   cat "$work/install.log"
@@ -67,5 +61,4 @@ code=$?
 run "$prefix/bin/tavir" --version
 grep -qx "tavir [0-9]*\.[0-9]*\.[0-9]*" "$work/out.txt" || fail "--version printed: $(cat "$work/out.txt")"
 
-[ "$failures" -eq 0 ] && echo "ok: installed under a DESTDIR, the program runs from any folder"
-[ "$failures" -eq 0 ]
+finish "installed under a DESTDIR, the program runs from any folder"

@@ -7,13 +7,7 @@ set -uo pipefail
 command -v dpkg-deb > /dev/null || { echo "dpkg-deb is not installed: no package to check"; exit 77; }
 
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/script_helpers.sh"
 
 if ! (cd "$build" && cpack -G DEB -B "$work" > "$work/cpack.log" 2>&1); then
   cat "$work/cpack.log"
@@ -40,5 +34,4 @@ needed=$(objdump -p "$work/root/usr/bin/tavir" | awk '$1 == "NEEDED" { print $2 
 out=$(zcat "$work/root/usr/share/man/man1/tavir.1.gz" | groff -man -ww -z 2>&1)
 [ -z "$out" ] || fail "the packaged tavir.1: $out"
 
-[ "$failures" -eq 0 ] && echo "ok: $(basename "$package"): $depends"
-[ "$failures" -eq 0 ]
+finish "$(basename "$package"): $depends"
