@@ -2,6 +2,9 @@
 # honoured), and the Debian package that `cpack -G DEB` makes of the same
 # files under /usr.
 install(TARGETS tavir tavir-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Installed beside the program, the data compiler too links the C++ run-time
+# in, so that what is installed needs the C library alone.
+target_link_options(tavir-data PRIVATE -static-libstdc++ -static-libgcc)
 install(FILES ${PROJECT_BINARY_DIR}/TAVIR.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/tavir)
 install(FILES ${PROJECT_SOURCE_DIR}/man/tavir.1 ${PROJECT_SOURCE_DIR}/man/tavir-data.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package that cpack makes: its files under /usr, the manual
-# pages compressed, and its dependencies found by dpkg-shlibdeps. The
-# program itself loads the C library only: it links the C++ run-time in.
+# pages compressed, and its dependencies found by dpkg-shlibdeps: the C
+# library alone, since the programs link the C++ run-time in.
 # Usage: package.sh BUILD_DIR
 set -uo pipefail
 command -v dpkg-deb > /dev/null || { echo "dpkg-deb is not installed: no package to check"; exit 77; }
@@ -23,12 +23,14 @@ for file in usr/bin/tavir usr/bin/tavir-data usr/share/tavir/TAVIR.DAT usr/share
   grep -qx "\./$file" "$work/contents.txt" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$package" Depends)
-grep -q 'libc6 (>=' <<< "$depends" || fail "the dependencies name no C library version: $depends"
+[[ "$depends" =~ ^libc6\ \(\>=\ [0-9.]+\)$ ]] || fail "the package depends on more than a C library version: $depends"
 
 dpkg-deb -x "$package" "$work/root"
-# (the C library's own loader, ld-linux, belongs to it.)
-needed=$(objdump -p "$work/root/usr/bin/tavir" | awk '$1 == "NEEDED" { print $2 }' | grep -v -e '^libc\.so\.' -e '^ld-linux')
-[ -z "$needed" ] || fail "the packaged tavir loads more than the C library: $needed"
+# Each program loads the C library alone (its own loader, ld-linux, is part of it).
+for program in tavir tavir-data; do
+  needed=$(objdump -p "$work/root/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }' | grep -v -e '^libc\.so\.' -e '^ld-linux')
+  [ -z "$needed" ] || fail "the packaged $program loads more than the C library: $needed"
+done
 
 # The manual as packaged still formats cleanly.
 out=$(zcat "$work/root/usr/share/man/man1/tavir.1.gz" | groff -man -ww -z 2>&1)
