@@ -60,5 +60,17 @@ code=$?
 
 run "$prefix/bin/tavir" --version
 grep -qx "tavir [0-9]*\.[0-9]*\.[0-9]*" "$work/out.txt" || fail "--version printed: $(cat "$work/out.txt")"
+run "$prefix/bin/tavir" --help
+code=$?
+{ [ "$code" = 0 ] && [ "$(head -n 1 "$work/out.txt")" = "usage: tavir [switch ...]" ]; } ||
+  fail "--help: exit $code, output: $(cat "$work/out.txt")"
+# An answer that cannot be written is a failure, and says so by its exit code.
+"$prefix/bin/tavir" --help > /dev/full
+code=$?
+[ "$code" = 1 ] || fail "--help to a full disk: exit $code"
+# Only as the one word: after another it is a bad word like any other.
+run "$prefix/bin/tavir" /M --help
+code=$?
+{ [ "$code" = 1 ] && grep -qxF "Invalid Parameter" "$work/out.txt"; } || fail "/M --help: exit $code, output: $(cat "$work/out.txt")"
 
 finish "installed under a DESTDIR, the program runs from any folder"
