@@ -105,6 +105,7 @@ bool slashSwitch(const char* word, uint8_t letter) {
             return false;
         }
         copyText(settings.messageFileName, word + 2);
+        settings.messageFileNamed = 1;
         return true;
     default:
         return false;

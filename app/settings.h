@@ -22,6 +22,7 @@ struct Settings {
     platform::Date givenDate = {0, 0, 0};  // the day named by /T, a real Gregorian date
     char messageFileName[fileNameCapacity] = "TAVIR.DAT";
     char userName[userNameCapacity] = "";
+    int16_t messageFileNamed = 0;  // 1 after /F: only that name is tried
 };
 
 extern Settings settings;

@@ -25,7 +25,10 @@ constexpr int16_t highestWordNumber = wordTableSize - 1;
 }  // namespace
 
 void openMessageFile() {
-    if (!platform::openFile(settings.messageFileName)) {
+    // The current folder first; the backend's other places only for the default name.
+    bool opened = platform::openFile(settings.messageFileName) ||
+                  (settings.messageFileNamed == 0 && platform::openFileInOtherPlaces(settings.messageFileName));
+    if (!opened) {
         putString("Unable to open message file\n");
         exitProgram(1);
     }

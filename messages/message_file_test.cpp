@@ -148,6 +148,33 @@ TEST(OpenMessageFile, AMissingFileCannotBeOpened) {
     EXPECT_FALSE(pc.fileOpen);
 }
 
+TEST(OpenMessageFile, TheDefaultNameIsLookedForInTheOtherPlacesAfterTheCurrentFolder) {
+    MessageFileBuilder builder;
+    builder.add({1});
+    SimPc pc;
+    pc.otherPlaces = {"first/", "second/"};
+    pc.files["second/TAVIR.DAT"] = builder.file();
+    EXPECT_EQ(pc.call(openMessageFile), -1) << pc.describe();
+    EXPECT_EQ(pc.openedName, "second/TAVIR.DAT");
+    pc.files["TAVIR.DAT"] = builder.file();
+    EXPECT_EQ(pc.call(openMessageFile), -1);
+    EXPECT_EQ(pc.openedName, "TAVIR.DAT");
+}
+
+TEST(OpenMessageFile, ANamedFileIsLookedForOnlyWhereItIsNamed) {
+    MessageFileBuilder builder;
+    builder.add({1});
+    for (const char* word : {"/FTAVIR.DAT", "/fOTHER.DAT"}) {
+        SimPc pc;
+        pc.otherPlaces = {"elsewhere/"};
+        pc.files["elsewhere/TAVIR.DAT"] = builder.file();
+        pc.files["elsewhere/OTHER.DAT"] = builder.file();
+        EXPECT_EQ(pc.run({word, "/M", "/D", "/I"}), 1) << word;
+        EXPECT_NE(pc.screen().find("Unable to open message file"), std::string::npos) << pc.describe();
+        EXPECT_FALSE(pc.fileOpen);
+    }
+}
+
 // ---- Showing a message --------------------------------------------------------
 
 TEST(ShowMessage, ReadsWordNumbersOfOneAndTwoBytes) {

@@ -43,7 +43,7 @@ core=(app/run.cpp app/settings.cpp
   data/calendar_tables.cpp data/day_kind_table.cpp
   messages/message_file.cpp messages/renderer.cpp)
 runtime=(console/dos/runtime.cpp console/dos/command_tail.cpp console/dos/psp.cpp)
-backend=(console/dos/services.cpp console/dos/main.cpp)
+backend=(console/dos/services.cpp console/dos/program_folder.cpp console/dos/main.cpp)
 # The DOSBox tests' own programs, each NAME.cpp becoming NAME.COM.
 tools=(tests/dos/tools/stuff.cpp tests/dos/tools/scrdump.cpp tests/dos/tools/setmode.cpp
   tests/dos/tools/brk.cpp tests/dos/tools/watch.cpp tests/dos/tools/dirty.cpp tests/dos/tools/startchk.cpp)

@@ -1,6 +1,7 @@
 // The platform functions of the DOS build: each is one BIOS or DOS service
 // call (the message file reads through a small buffer).
 #include "console/dos/interrupts.h"
+#include "console/dos/program_folder.h"
 #include "console/platform.h"
 
 namespace {
@@ -32,6 +33,13 @@ struct MessageFile {
 };
 
 constinit MessageFile file{noHandle, 0, 0, {}};
+
+// The segment of the program's environment block, for environmentByte.
+constinit uint16_t environmentSegment = 0;
+
+uint8_t environmentByte(uint16_t offset) {
+    return dos::peekByte(environmentSegment, offset);
+}
 
 // Days from 1 January 1970 to the given date of the proleptic Gregorian calendar.
 int32_t daysSince1970(int32_t year, int32_t month, int32_t day) {
@@ -141,6 +149,16 @@ bool openFile(const char* name) {
     file.handle = r.ax();
     file.filled = file.next = 0;
     return true;
+}
+
+// The folder of TAVIR.COM, so that a copy of both files in one folder on the
+// PATH works from any folder. The environment's segment is at 2Ch of the PSP.
+bool openFileInOtherPlaces(const char* name) {
+    if (dosCall(0x3000).al() < 3) return false;  // DOS 2 gives no program path
+    environmentSegment = *reinterpret_cast<const volatile uint16_t*>(uintptr_t{0x2C});
+    if (environmentSegment == 0) return false;
+    char path[dos::programPathCapacity];
+    return dos::programFolderPath(environmentByte, name, path, sizeof path) && openFile(path);
 }
 
 int32_t fileLength() {

@@ -239,6 +239,13 @@ bool openFile(const char* name) {
     return true;
 }
 
+bool openFileInOtherPlaces(const char* name) {
+    for (const std::string& place : pc().otherPlaces) {
+        if (openFile((place + name).c_str())) return true;
+    }
+    return false;
+}
+
 int32_t fileLength() {
     return static_cast<int32_t>(pc().openFile_->size());
 }

@@ -45,6 +45,7 @@ public:
     platform::Date date{2000, 12, 25};
     uint32_t seconds = 0;   // calendar seconds for the start-up seed
     std::map<std::string, std::vector<uint8_t>> files;
+    std::vector<std::string> otherPlaces;  // folders, ending in '/', that openFileInOtherPlaces tries in turn
 
     SimCell cells[pages][rows][columns];
     platform::CursorPosition cursor[pages] = {};

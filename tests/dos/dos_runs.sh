@@ -171,12 +171,38 @@ check_startup() {
   fi
 }
 
+# TAVIR.COM and TAVIR.DAT together in a folder of their own, the program
+# started from another folder: it finds the file beside itself, unless /F
+# names one.
+check_program_folder() {
+  local dir="$work/program_folder"
+  mkdir -p "$dir/c/TAVIR" "$dir/home"
+  cp "$dos"/TAVIR.COM "$dos"/TAVIR.DAT "$dir/c/TAVIR/"
+  cp "$dos"/STUFF.COM "$dos"/SCRDUMP.COM "$dir/c/"
+  write_elsave "$dir/c/ELSAVE.BAT"
+  printf '%s\r\n' "@echo off" "CLS" "STUFF x > NUL" "TAVIR\TAVIR.COM /M /D /I" "CALL ELSAVE.BAT RC1.TXT" \
+    "TAVIR\TAVIR.COM /M /D /I /FTAVIR.DAT" "CALL ELSAVE.BAT RC2.TXT" "SCRDUMP SCREEN.TXT ATTR.TXT" "exit" > "$dir/c/RUN.BAT"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$dir/home" timeout -s KILL 30 faketime "2000-12-25 12:00:00" \
+    dosbox -conf "$here/dosbox.conf" -c "mount c $dir/c" -c "c:" -c "RUN.BAT" > "$dir/dosbox.log" 2>&1
+  local c="$dir/c" rc1 rc2
+  rc1=$(tr -d '\r' < "$c/RC1.TXT" 2>/dev/null)
+  rc2=$(tr -d '\r' < "$c/RC2.TXT" 2>/dev/null)
+  if [ "$rc1" = 0 ] && [ "$rc2" = 1 ] && grep -qxF -- "$(first_line 2)" "$c/SCREEN.TXT" &&
+     grep -qxF "Unable to open message file" "$c/SCREEN.TXT"; then
+    echo "ok: program_folder"
+  else
+    fail "program_folder: exit codes $rc1 and $rc2 (0 and 1 expected), screen:"
+    cat "$c/SCREEN.TXT" 2>/dev/null
+  fi
+}
+
 # first_line N: the first line of message N's source, as the screen shows it.
 first_line() {
   head -n 1 "$here/../../data/messages/$(printf %03d "$1").txt"
 }
 
 check_startup
+check_program_folder
 run bad_switch 2000-12-25 3 off yes "" /X && shows bad_switch "Invalid Parameter"
 run help_pages 2000-12-25 3 off yes "ENTER" && shows help_pages "Switches (small or capital letters; /? shows these pages):"
 

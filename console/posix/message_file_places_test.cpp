@@ -1,0 +1,131 @@
+// The search order of the message file over a real folder tree, with a
+// different file in each place: the first place that holds one is used.
+#include "console/posix/message_file_places.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folders of the tree, each with its own TAVIR.DAT whose text names it.
+const std::vector<std::pair<std::string, std::string>> placeFolders = {
+    {"current", "current"},
+    {"data", "data/tavir"},
+    {"home", "home/.local/share/tavir"},
+    {"bin", "prefix/bin"},
+    {"share", "prefix/share/tavir"},
+};
+
+class MessageFilePlaces : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tavir-places-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        before = fs::current_path();
+        for (const auto& [label, folder] : placeFolders) fs::create_directories(root / folder);
+        fs::current_path(root / "current");
+    }
+    void TearDown() override {
+        platform::closeAllFiles();
+        fs::current_path(before);
+        fs::remove_all(root);
+    }
+
+    void putFiles(const std::vector<std::string>& labels) {
+        for (const auto& [label, folder] : placeFolders) {
+            fs::remove(root / folder / "TAVIR.DAT");
+            for (const std::string& wanted : labels) {
+                if (wanted == label) std::ofstream(root / folder / "TAVIR.DAT") << label;
+            }
+        }
+    }
+
+    // The program's order: the current folder, then the further places.
+    // The label read back from the file that opened, or "none".
+    std::string whichOpens(const places::PlaceInputs& in) {
+        platform::closeAllFiles();
+        if (!platform::openFile("TAVIR.DAT") && places::openFromPlaces(in, "TAVIR.DAT") < 0) return "none";
+        std::string text;
+        for (int16_t byte = platform::readByte(); byte >= 0; byte = platform::readByte()) text += static_cast<char>(byte);
+        return text;
+    }
+
+    fs::path root;
+    fs::path before;
+};
+
+enum class DataHome { set, unset, empty, relative };
+
+struct Case {
+    std::vector<std::string> files;
+    DataHome dataHome;
+    bool homeSet;
+    bool programKnown;
+    std::string opened;
+};
+
+TEST_F(MessageFilePlaces, TheFirstPlaceThatHoldsAFileIsUsed) {
+    const std::vector<std::string> all = {"current", "data", "home", "bin", "share"};
+    const Case cases[] = {
+        {all, DataHome::set, true, true, "current"},
+        {{"data", "home", "bin", "share"}, DataHome::set, true, true, "data"},
+        // XDG_DATA_HOME names the user's folder in place of ~/.local/share.
+        {{"home", "bin", "share"}, DataHome::set, true, true, "bin"},
+        {{"data", "home", "bin", "share"}, DataHome::unset, true, true, "home"},
+        {{"data", "home", "bin", "share"}, DataHome::empty, true, true, "home"},
+        {{"data", "home", "bin", "share"}, DataHome::relative, true, true, "home"},
+        {{"data", "bin", "share"}, DataHome::unset, false, true, "bin"},
+        {{"bin", "share"}, DataHome::set, true, true, "bin"},
+        {{"share"}, DataHome::set, true, true, "share"},
+        {{"share"}, DataHome::unset, false, true, "share"},
+        {{"share"}, DataHome::set, true, false, "none"},
+        {{}, DataHome::set, true, true, "none"},
+    };
+    for (const Case& c : cases) {
+        putFiles(c.files);
+        std::string data = (root / "data").string();
+        std::string home = (root / "home").string();
+        std::string program = (root / "prefix/bin/tavir").string();
+        const char* dataHome = c.dataHome == DataHome::set     ? data.c_str()
+                               : c.dataHome == DataHome::empty ? ""
+                               : c.dataHome == DataHome::relative ? "data"
+                                                                  : nullptr;
+        places::PlaceInputs in{dataHome, c.homeSet ? home.c_str() : nullptr, c.programKnown ? program.c_str() : nullptr};
+        std::string files;
+        for (const std::string& f : c.files) files += f + " ";
+        EXPECT_EQ(whichOpens(in), c.opened) << "files in: " << files << "data home " << static_cast<int>(c.dataHome)
+                                            << ", home " << c.homeSet << ", program known " << c.programKnown;
+    }
+}
+
+TEST_F(MessageFilePlaces, ThePlacesAreBuiltFromTheNameAsGiven) {
+    places::PlaceInputs in{"/d", "/h", "/usr/local/bin/tavir"};
+    const char* expected[] = {"/d/tavir/X.DAT", "/usr/local/bin/X.DAT", "/usr/local/bin/../share/tavir/X.DAT"};
+    char path[places::pathCapacity];
+    for (int place = 0; place < places::placeCount; ++place) {
+        ASSERT_TRUE(places::placePath(in, place, "X.DAT", path, sizeof path));
+        EXPECT_STREQ(path, expected[place]);
+    }
+    // A path that does not fit is no place.
+    char small[12];
+    EXPECT_FALSE(places::placePath(in, 1, "X.DAT", small, sizeof small));
+}
+
+TEST_F(MessageFilePlaces, TheProcessKnowsItsOwnPath) {
+    places::PlaceInputs in = places::processInputs();
+    ASSERT_NE(in.programPath, nullptr);
+    EXPECT_EQ(fs::path(in.programPath).filename(), "posix_tests");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// --help and the manual list every switch the parser accepts. The parser is
+// probed with every prefix and letter, in each form a switch's value takes,
+// so a switch added to the parser fails here until both list it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "console/posix/usage.h"
+#include "console/sim/sim_pc.h"
+
+namespace {
+
+std::string probeWord;
+
+// Whether the parser takes this one word: it returns instead of ending the run.
+bool accepted(const std::string& word) {
+    probeWord = word;
+    SimPc pc;
+    pc.typeKeys("name\n");  // for a switch that asks for a value
+    return pc.call([] {
+        char program[] = "tavir";
+        char* argv[] = {program, probeWord.data(), nullptr};
+        parseSwitches(2, argv);
+    }) == -1;
+}
+
+// Each switch that the parser takes, as its prefix and upper-case letter.
+std::vector<std::string> acceptedSwitches() {
+    const char* valueForms[] = {"", "0", "9", "name", "2013-01-01"};
+    std::vector<std::string> found;
+    for (char prefix : {'/', '!', '-', '+'}) {
+        for (int letter = 33; letter < 127; ++letter) {
+            if (letter >= 'a' && letter <= 'z') continue;  // the same switches as the capitals
+            std::string word{prefix, static_cast<char>(letter)};
+            for (const char* value : valueForms) {
+                if (accepted(word + value)) {
+                    found.push_back(word);
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+bool hasLineStarting(const std::string& text, const std::string& start) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(start, 0) == 0) return true;
+    }
+    return false;
+}
+
+TEST(SwitchDocumentation, TheProbeFindsTheSwitches) {
+    std::vector<std::string> found = acceptedSwitches();
+    for (const char* known : {"/?", "/D", "/F", "/I", "/M", "/W", "!L", "!M", "!N"}) {
+        EXPECT_NE(std::find(found.begin(), found.end(), known), found.end()) << known;
+    }
+}
+
+TEST(SwitchDocumentation, HelpListsEverySwitchTheParserAccepts) {
+    for (const std::string& s : acceptedSwitches()) {
+        EXPECT_TRUE(hasLineStarting(usageText, "  " + s)) << s << " has no row in --help:\n" << usageText;
+    }
+}
+
+TEST(SwitchDocumentation, TheManualListsEverySwitchTheParserAccepts) {
+    std::ifstream in(TAVIR_MANUAL);
+    ASSERT_TRUE(in) << TAVIR_MANUAL;
+    std::stringstream manual;
+    manual << in.rdbuf();
+    for (const std::string& s : acceptedSwitches()) {
+        // An entry of OPTIONS: the switch in bold, its value in italics.
+        EXPECT_TRUE(hasLineStarting(manual.str(), ".B " + s) || hasLineStarting(manual.str(), ".BI " + s))
+            << s << " has no entry in " << TAVIR_MANUAL;
+    }
+}
+
+}  // namespace
