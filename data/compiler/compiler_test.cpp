@@ -98,14 +98,59 @@ TEST(Reflow, NoLineIsLongerThan78Columns) {
     EXPECT_GT(lines, 20u);
 }
 
-TEST(Reflow, ReportsCharactersOutsidePrintableAsciiWithFileAndLine) {
+// Each character a message cannot hold is named once, decoded from UTF-8,
+// with the ASCII to type for the usual ones; bytes that are not UTF-8 are
+// named as bytes; CR LF line ends are read as LF.
+struct BadSourceCase {
+    const char* source;
+    std::vector<std::string> errors;  // all of them, in order
+};
+
+class BadSource : public testing::TestWithParam<BadSourceCase> {};
+
+TEST_P(BadSource, IsReportedWithFileLineAndColumn) {
     std::vector<std::string> errors;
-    reflowSource("fine\nA tab\there\nand a tilde ~ too\r\n", "data/messages/007.txt", errors);
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("data/messages/007.txt:2:"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("data/messages/007.txt:3:"), std::string::npos) << errors[1];
-    EXPECT_NE(errors[1].find("126"), std::string::npos) << errors[1];
-    EXPECT_NE(errors[2].find("data/messages/007.txt:3:"), std::string::npos) << errors[2];
+    reflowSource(GetParam().source, "254.txt", errors);
+    EXPECT_EQ(errors, GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSource,
+    testing::Values(
+        BadSourceCase{"Windows line ends.\r\nSecond line.\r\n\r\n|Kept.\r\n", {}},
+        BadSourceCase{"One\ntwo\nA \xe2\x80\x9cquoted\xe2\x80\x9d word.",
+                      {"254.txt:3:3: \xe2\x80\x9c (U+201C) is not allowed; use \"",
+                       "254.txt:3:10: \xe2\x80\x9d (U+201D) is not allowed; use \""}},
+        BadSourceCase{"It\xe2\x80\x99s \xe2\x80\x98so\xe2\x80\x99.",
+                      {"254.txt:1:3: \xe2\x80\x99 (U+2019) is not allowed; use '",
+                       "254.txt:1:6: \xe2\x80\x98 (U+2018) is not allowed; use '",
+                       "254.txt:1:9: \xe2\x80\x99 (U+2019) is not allowed; use '"}},
+        BadSourceCase{"a \xe2\x80\x93 b \xe2\x80\x94 c\xe2\x80\xa6",
+                      {"254.txt:1:3: \xe2\x80\x93 (U+2013) is not allowed; use -",
+                       "254.txt:1:7: \xe2\x80\x94 (U+2014) is not allowed; use -",
+                       "254.txt:1:10: \xe2\x80\xa6 (U+2026) is not allowed; use ..."}},
+        BadSourceCase{"no\xc2\xa0" "break, a\ttab",
+                      {"254.txt:1:3: a non-breaking space (U+00A0) is not allowed; use a space",
+                       "254.txt:1:12: a tab (U+0009) is not allowed; use a space"}},
+        BadSourceCase{"A caf\xc3\xa9 and a ~ too.",
+                      {"254.txt:1:6: \xc3\xa9 (U+00E9) is not allowed; only printable ASCII other than ~ is",
+                       "254.txt:1:14: ~ (U+007E) is not allowed; only printable ASCII other than ~ is"}},
+        BadSourceCase{"A caf\xe9 in Latin-1.\nA lone \x80 and a cut \xe2\x80",
+                      {"254.txt:1:6: byte 233 (0xE9) is not UTF-8; save the text as UTF-8",
+                       "254.txt:2:8: byte 128 (0x80) is not UTF-8; save the text as UTF-8",
+                       "254.txt:2:20: byte 226 (0xE2) is not UTF-8; save the text as UTF-8",
+                       "254.txt:2:21: byte 128 (0x80) is not UTF-8; save the text as UTF-8"}},
+        BadSourceCase{"A bare\rreturn, an escape \x1b and an overlong \xc0\xaf slash",
+                      {"254.txt:1:7: a carriage return (U+000D) is not allowed; only printable ASCII other than ~ is",
+                       "254.txt:1:26: a control character (U+001B) is not allowed; only printable ASCII other than ~ is",
+                       "254.txt:1:44: byte 192 (0xC0) is not UTF-8; save the text as UTF-8",
+                       "254.txt:1:45: byte 175 (0xAF) is not UTF-8; save the text as UTF-8"}}));
+
+TEST(Reflow, CrLfLineEndsGiveTheSameTextAsLf) {
+    std::vector<std::string> errors;
+    EXPECT_EQ(reflowSource("First line\r\nand more.\r\n\r\n|  kept\r\nlast\r\n", "x.txt", errors),
+              reflowSource("First line\nand more.\n\n|  kept\nlast\n", "x.txt", errors));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST(Reflow, RefusesAMessageLongerThan16Lines) {
@@ -299,15 +344,19 @@ TEST(Compile, RealSourcesRenderBackThroughTheProgramsRenderer) {
     }
 }
 
-TEST(Compile, ReportsABadCharacterOrAnEmptyMessageWithItsFileAndLine) {
-    std::string dir = fixtureSources("badchar", {{7, "Fine line.\nA curly \xe2\x80\x9cquote\xe2\x80\x9d.\n"}, {9, "\n  \n"}});
+TEST(Compile, ReportsEveryBadCharacterAndAnEmptyMessageWithItsFileAndLine) {
+    std::string dir =
+        fixtureSources("badchar", {{7, "Fine line.\nA curly \xe2\x80\x9cquote\xe2\x80\x9d.\n"}, {9, "\n  \n"}});
     CompiledMessages c;
     std::vector<std::string> errors;
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
     // The files are named where they are, not where the sources usually are.
     std::string all = std::string("\n").append(joined(errors));
     std::string lineStart = std::string("\n").append(dir);
-    EXPECT_NE(all.find(lineStart + "/007.txt:2: character 226 in column 9"), std::string::npos) << all;
+    EXPECT_NE(all.find(lineStart + "/007.txt:2:9: \xe2\x80\x9c (U+201C) is not allowed; use \"\n"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find(lineStart + "/007.txt:2:15: \xe2\x80\x9d (U+201D) is not allowed; use \"\n"), std::string::npos)
+        << all;
     EXPECT_NE(all.find(lineStart + "/009.txt: the message is empty\n"), std::string::npos) << all;
 }
 

@@ -18,9 +18,6 @@ bool lowerWord(const std::string& w) {
     return true;
 }
 
-// Endings a rare word may be spelt with, after a stem that is an entry of
-// its own: the ending is a Joined entry that carries the blank after it.
-const char* const endings[] = {"'s", "ness", "ing", "ers", "est", "ful", "ed", "es", "er", "ly", "s", "d"};
 
 // Respells rare words as a stem and a Joined ending, rarest first, until the
 // entries fit in `limit` or no word can be respelt. Each respelt word saves
@@ -37,9 +34,9 @@ size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Toke
     for (auto& [count, word] : candidates) {
         if (counts.size() <= limit) break;
         const std::string& w = word.window;
-        for (const char* ending : endings) {
+        for (const char* ending : respellingEndings) {
             std::string e = ending;
-            if (w.size() < e.size() + 3 || w.compare(w.size() - e.size(), e.size(), e) != 0) continue;
+            if (w.size() < e.size() + minStemLength || w.compare(w.size() - e.size(), e.size(), e) != 0) continue;
             Token stem{word.kind, w.substr(0, w.size() - e.size())};
             if (!counts.count(stem)) continue;
             counts.erase(word);
@@ -51,7 +48,7 @@ size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Toke
                         continue;
                     }
                     bool blankAfter = i + 1 < message.size() && message[i + 1].kind != Joined;
-                    Token end{Joined, blankAfter ? e + " " : e};
+                    Token end = endingEntry(e, blankAfter);
                     out.push_back(stem);
                     out.push_back(end);
                     ++counts[stem];
@@ -67,6 +64,8 @@ size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Toke
 }
 
 }  // namespace
+
+Token endingEntry(const std::string& ending, bool blankAfter) { return {Joined, blankAfter ? ending + " " : ending}; }
 
 bool compileDictionary(std::vector<std::vector<Token>>& messages,
                        const std::vector<std::string>& fillerWords, CompiledDictionary& out,

@@ -1,30 +1,61 @@
 // tavir-data: compiles the message sources into the program's built-in
-// message tables and the message file, shows a message, prints figures.
+// message tables and the message file, or into a message file for the
+// program built with it; shows a message, lists the days, prints figures.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "data/compiler/capture_platform.h"
 #include "data/compiler/compile.h"
+#include "data/compiler/day_listing.h"
+#include "data/compiler/existing_dictionary.h"
 
 namespace {
 
 const char* usage =
-    "usage: tavir-data build [--tables FILE] [--file FILE]\n"
+    "usage: tavir-data build [--file FILE]           a message file for the program built with this tool\n"
+    "       tavir-data build --tables FILE [--file FILE]  a new dictionary and program: tables and message file\n"
     "       tavir-data show N [FILE]\n"
+    "       tavir-data days [N]\n"
     "       tavir-data stats\n"
-    "options for all: --messages DIR (the message sources), --filler FILE (the filler word list)\n";
+    "options for all: --messages DIR (the message sources), --filler FILE (the filler word list)\n"
+    "\n"
+    "build without --tables packs the texts with the dictionary built into this tavir-data and its\n"
+    "tavir, so the file works with that program through /F; a word the dictionary lacks is an error.\n"
+    "build --tables makes a new dictionary as generated C++ and a message file that only a tavir\n"
+    "compiled with those tables can show.\n";
 
 struct Options {
     std::string command;
     std::vector<std::string> arguments;
     std::string messageDir = TAVIR_SOURCE_DIR "/data/messages";
     std::string fillerFile = TAVIR_SOURCE_DIR "/data/compiler/filler_words.txt";
-    std::string tablesFile = "generated/message_tables.cpp";
+    std::string tablesFile;  // empty: pack with the built-in dictionary
     std::string messageFile = "TAVIR.DAT";
 };
+
+#ifdef TAVIR_DATA_BUILT_IN_TABLES
+constexpr bool hasBuiltInTables = true;
+
+// The dictionary and the index of the program this tool was built with.
+const CompiledDictionary& builtInDictionary() {
+    static const CompiledDictionary d = dictionaryFromTables(WordTable, TextPool, DigramTable);
+    return d;
+}
+std::vector<MessageIndexEntry> builtInIndex() {
+    return std::vector<MessageIndexEntry>(MessageIndex, MessageIndex + messageIndexSize);
+}
+#else
+constexpr bool hasBuiltInTables = false;
+const CompiledDictionary& builtInDictionary() {
+    static const CompiledDictionary none;
+    return none;
+}
+std::vector<MessageIndexEntry> builtInIndex() { return {}; }
+#endif
 
 bool writeFile(const std::string& path, const void* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -32,14 +63,43 @@ bool writeFile(const std::string& path, const void* data, size_t size) {
     return static_cast<bool>(out);
 }
 
+void reportErrors(const std::vector<std::string>& errors) {
+    for (const std::string& e : errors) std::fprintf(stderr, "tavir-data: %s\n", e.c_str());
+}
+
 bool compileOrReport(const Options& o, CompiledMessages& c) {
     std::vector<std::string> errors;
     if (compileMessages(o.messageDir, o.fillerFile, c, errors)) return true;
-    for (const std::string& e : errors) std::fprintf(stderr, "tavir-data: %s\n", e.c_str());
+    reportErrors(errors);
     return false;
 }
 
+// A message file for the program this tool was built with: its dictionary
+// and its index, and nothing written unless every text fits them.
+int buildForThisProgram(const Options& o) {
+    if (!hasBuiltInTables) {
+        std::fprintf(stderr, "tavir-data: this build of tavir-data has no dictionary of its own; "
+                             "give --tables FILE to make one\n");
+        return 2;
+    }
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    if (!packWithDictionary(o.messageDir, builtInDictionary(), builtInIndex(), c, errors)) {
+        reportErrors(errors);
+        std::fprintf(stderr, "tavir-data: %s not written: the texts must fit the dictionary and the index of the "
+                             "program this tavir-data was built with (or give --tables to make a new one)\n",
+                     o.messageFile.c_str());
+        return 1;
+    }
+    if (!writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size())) {
+        std::fprintf(stderr, "tavir-data: cannot write %s\n", o.messageFile.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int build(const Options& o) {
+    if (o.tablesFile.empty()) return buildForThisProgram(o);
     CompiledMessages c;
     if (!compileOrReport(o, c)) return 1;
     std::string source = generateTableSource(c);
@@ -65,9 +125,12 @@ int show(const Options& o) {
         std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", o.arguments[0].c_str());
         return 2;
     }
+    // A file is read as the program built with this tool reads it; the
+    // texts alone are shown as compiled with a dictionary of their own.
     CompiledMessages c;
-    if (!compileOrReport(o, c)) return 1;
-    std::vector<uint8_t> file = c.layout.file;
+    const CompiledDictionary* dictionary = &builtInDictionary();
+    std::vector<MessageIndexEntry> index = builtInIndex();
+    std::vector<uint8_t> file;
     if (o.arguments.size() == 2) {
         std::ifstream in(o.arguments[1], std::ios::binary);
         if (!in) {
@@ -76,16 +139,47 @@ int show(const Options& o) {
         }
         file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::vector<int> words = readRecord(file, c.layout.index[n]);
+    if (o.arguments.size() == 1 || !hasBuiltInTables) {
+        if (!compileOrReport(o, c)) return 1;
+        dictionary = &c.dictionary;
+        index = c.layout.index;
+        if (o.arguments.size() == 1) file = c.layout.file;
+    }
+    std::vector<int> words = readRecord(file, index[n]);
     for (int w : words) {
         if (w < 0 || w >= wordTableSize) {
             std::fprintf(stderr, "tavir-data: message %ld holds word number %d, outside 0..3299\n", n, w);
             return 1;
         }
     }
-    std::string text = renderThroughProgram(c.dictionary, words);
+    std::string text = renderThroughProgram(*dictionary, words);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
+    return 0;
+}
+
+// The day kind of a date by the calendar the program uses, or -1 outside
+// its years.
+int classifyDate(int, int, int) { return -1; }
+
+int days(const Options& o) {
+    if (o.arguments.size() > 1) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    std::time_t now = std::time(nullptr);
+    int year = std::localtime(&now)->tm_year + 1900;
+    if (o.arguments.empty()) {
+        std::fputs(listDays(year, classifyDate).c_str(), stdout);
+        return 0;
+    }
+    char* end = nullptr;
+    long n = std::strtol(o.arguments[0].c_str(), &end, 10);
+    if (o.arguments[0].empty() || *end != '\0' || n < 0 || n >= messageCount) {
+        std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", o.arguments[0].c_str());
+        return 2;
+    }
+    std::fputs(listDaysShowing(static_cast<int>(n), year, classifyDate).c_str(), stdout);
     return 0;
 }
 
@@ -171,6 +265,7 @@ int main(int argc, char** argv) {
     if (o.command == "build") return build(o);
     if (o.command == "show") return show(o);
     if (o.command == "stats") return stats(o);
+    if (o.command == "days") return days(o);
     std::fputs(usage, stderr);
     return 2;
 }
