@@ -11,6 +11,7 @@
 
 #include "data/compiler/capture_platform.h"
 #include "data/compiler/compile.h"
+#include "data/compiler/existing_dictionary.h"
 #include "data/compiler/message_source.h"
 #include "data/compiler/packer.h"
 #include "data/compiler/tokens.h"
@@ -455,4 +456,116 @@ TEST(Compile, RareWordsAreRespeltAsStemAndEndingWhenEntriesRunOut) {
         std::vector<int> words = readRecord(c.layout.file, c.layout.index[n]);
         EXPECT_EQ(renderThroughProgram(c.dictionary, words), c.texts[n]) << "message " << n;
     }
+}
+
+// ---- Packing with an existing dictionary ------------------------------------
+
+namespace {
+
+// A dictionary and index made from a few texts, as a program is built with.
+const CompiledMessages& existingProgram() {
+    static const CompiledMessages c = [] {
+        std::string dir = fixtureSources("existing", {{200, "Alpha beta gamma. Delta, epsilon!"},
+                                                      {201, "|Kept line one\n|Kept line two.\n\nZeta, eta."}});
+        CompiledMessages out;
+        std::vector<std::string> errors;
+        EXPECT_TRUE(compileMessages(dir, fillerFile, out, errors)) << joined(errors);
+        return out;
+    }();
+    return c;
+}
+
+}  // namespace
+
+TEST(PackWithDictionary, AChangedTextShowsWordForWordThroughTheExistingTables) {
+    const CompiledMessages& program = existingProgram();
+    // New neighbours ("!" before a line break, "." after "Alpha") need Joined
+    // runs that the dictionary holds only as parts.
+    std::string dir = fixtureSources("changed", {{200, "Gamma beta Alpha!\n|Zeta, epsilon.\n\nDelta."},
+                                                 {201, "|Kept line one\n|Kept line two.\n\nZeta, eta."}});
+    CompiledMessages packed;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors)) << joined(errors);
+    EXPECT_EQ(packed.texts[200], "Gamma beta Alpha!\nZeta, epsilon.\n\nDelta.");
+    ASSERT_EQ(packed.layout.file.size(), static_cast<size_t>(messageFileLength));
+    for (int n = 0; n < messageCount; ++n) {
+        // Read with the program's own index and dictionary.
+        std::vector<int> words = readRecord(packed.layout.file, program.layout.index[n]);
+        EXPECT_EQ(renderThroughProgram(program.dictionary, words), packed.texts[n]) << "message " << n;
+    }
+    // Unchanged texts give the program's own records.
+    MessageIndexEntry e = program.layout.index[201];
+    EXPECT_TRUE(std::equal(packed.layout.file.begin() + e.fileOffset,
+                           packed.layout.file.begin() + e.fileOffset + 1 + e.byteLength,
+                           program.layout.file.begin() + e.fileOffset));
+}
+
+TEST(PackWithDictionary, NamesEachWordTheDictionaryLacksWithFileLineAndColumn) {
+    const CompiledMessages& program = existingProgram();
+    std::string dir = fixtureSources("lacking", {{200, "Alpha beta\n  gamma Omega.\n\n|Lost: zeta psi.\n"},
+                                                 {201, "Eta; eta."}});
+    CompiledMessages packed;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          dir + "/200.txt:2:9: \"Omega\" is not in the dictionary",
+                          dir + "/200.txt:4:2: \"Lost\" is not in the dictionary",
+                          dir + "/200.txt:4:6: the characters \": \" is not in the dictionary",
+                          dir + "/200.txt:4:13: \"psi\" is not in the dictionary",
+                          dir + "/201.txt:1:4: the characters \"; \" is not in the dictionary",
+                      }));
+}
+
+TEST(PackWithDictionary, RespellsAsStemAndEndingOnlyWhereTheDictionaryHoldsBoth) {
+    // The dictionary of many made-up words, where "ed " is a Joined ending.
+    std::vector<std::pair<int, std::string>> files;
+    int word = 0;
+    auto madeUp = [](int i) {
+        return std::string{char('a' + i / 676), char('a' + i / 26 % 26), char('a' + i % 26), 'x'};
+    };
+    for (int n = 200; n < 220; ++n) {
+        std::string text;
+        for (int i = 0; i < 164; ++i, ++word) text += madeUp(word) + ' ';
+        files.push_back({n, text});
+    }
+    std::string rare;
+    for (int i = 0; i < 40; ++i) rare += madeUp(i) + "ed ";
+    files.push_back({221, rare});
+    CompiledMessages program;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileMessages(fixtureSources("stems", files), fillerFile, program, errors)) << joined(errors);
+    ASSERT_TRUE(program.dictionary.numberOf.count(Token{Joined, "ed "}));
+    ASSERT_FALSE(program.dictionary.numberOf.count(Token{Joined, "ly "}));
+
+    // aaaz is no stem; "ly " is no ending of this dictionary.
+    files.back().second = madeUp(300) + "ed " + madeUp(301) + "ly aaazed";
+    CompiledMessages packed;
+    EXPECT_FALSE(packWithDictionary(fixtureSources("stems", files), program.dictionary, program.layout.index, packed,
+                                    errors));
+    std::string file = testing::TempDir() + "tavir_data_stems/221.txt";
+    EXPECT_EQ(joined(errors), file + ":1:8: \"" + madeUp(301) + "ly\" is not in the dictionary\n" + file +
+                                  ":1:15: \"aaazed\" is not in the dictionary\n");
+
+    files.back().second = madeUp(300) + "ed " + madeUp(301) + "ed.";
+    errors.clear();
+    ASSERT_TRUE(packWithDictionary(fixtureSources("stems", files), program.dictionary, program.layout.index, packed,
+                                   errors))
+        << joined(errors);
+    std::vector<int> words = readRecord(packed.layout.file, program.layout.index[221]);
+    EXPECT_EQ(renderThroughProgram(program.dictionary, words), madeUp(300) + "ed " + madeUp(301) + "ed.");
+    EXPECT_EQ(words.size(), 5u);  // each stem and its ending, then "."
+}
+
+TEST(PackWithDictionary, AMessageTooLongForItsPlaceNamesTheBytesToCut) {
+    const CompiledMessages& program = existingProgram();
+    std::string text;
+    for (int i = 0; i < 120; ++i) text += i % 2 ? "alpha " : "beta ";
+    std::string dir = fixtureSources("toolong", {{35, text}});
+    CompiledMessages packed;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors));
+    size_t bytes = 0;
+    for (const Token& t : tokenise(packed.texts[35])) bytes += encodedSize(program.dictionary.numberOf.at(t));
+    EXPECT_EQ(joined(errors), "message 35 takes " + std::to_string(bytes) + " bytes, but this program's index gives it 83: cut " +
+                                  std::to_string(bytes - 83) + " bytes\n");
 }
