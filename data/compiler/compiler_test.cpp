@@ -405,24 +405,39 @@ TEST(Compile, AMessageLongerThanItsFixedLengthNamesTheBytesToCut) {
         << joined(errors);
 }
 
-TEST(Compile, TooManyEntriesSaysByHowMuch) {
-    // 3400 made-up words of four letters, spread over 20 messages of 170 words.
+TEST(Compile, TooManyEntriesSaysByHowMuchAndNamesTheTenHeaviestTexts) {
+    // 3542 made-up words of four letters, each used once: message 200 + k
+    // has 140 + 2k of them.
     std::vector<std::pair<int, std::string>> files;
     int word = 0;
-    for (int n = 200; n < 220; ++n) {
+    for (int k = 0; k < 22; ++k) {
         std::string text;
-        for (int i = 0; i < 170; ++i, ++word) {
+        for (int i = 0; i < 140 + 2 * k; ++i, ++word) {
             text += std::string{char('a' + word / 676), char('a' + word / 26 % 26), char('a' + word % 26), 'x'};
             text += ' ';
         }
-        files.push_back({n, text});
+        files.push_back({200 + k, text});
     }
+    // A text of shared words brings nothing of its own.
+    files.push_back({230, "aaax aabx aacx"});
     std::string dir = fixtureSources("overflow", files);
     CompiledMessages c;
     std::vector<std::string> errors;
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
-    // The placeholder adds its 8 entries to the 3400 words, the line break 1.
-    EXPECT_NE(joined(errors).find("3409 dictionary entries, 109 more than the 3300"), std::string::npos) << joined(errors);
+    // The placeholder adds its 8 entries to the words, the line break 1.
+    std::string expected = "the messages use 3551 dictionary entries, 251 more than the 3300 the dictionary holds; "
+                           "the texts with the most entries that no other text uses:";
+    for (int k = 21; k >= 12; --k) {
+        int first = 0;
+        for (int j = 0; j < k; ++j) first += 140 + 2 * j;
+        std::string example;
+        for (int w = first; w < first + 3; ++w) {
+            example += std::string(w > first ? ", " : "") + char('a' + w / 676) + char('a' + w / 26 % 26) +
+                       char('a' + w % 26) + 'x';
+        }
+        expected += "\n  " + std::to_string(200 + k) + ".txt: " + std::to_string(140 + 2 * k) + " (" + example + ", ...)";
+    }
+    EXPECT_EQ(joined(errors), expected + "\n");
 }
 
 TEST(Compile, RareWordsAreRespeltAsStemAndEndingWhenEntriesRunOut) {

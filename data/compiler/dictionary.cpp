@@ -3,6 +3,7 @@
 #include "data/compiler/dictionary.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "data/compiler/capture_platform.h"
@@ -63,6 +64,40 @@ size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Toke
     return respelt;
 }
 
+// The texts that bring the most entries no other text uses, the ten
+// heaviest first: the ones to shorten or reword when entries run out.
+std::string heaviestTexts(const std::vector<std::vector<Token>>& messages, const std::map<Token, size_t>& counts) {
+    struct Weight {
+        size_t own;  // entries used in this message alone
+        size_t number;
+        std::vector<std::string> examples;
+    };
+    std::vector<Weight> weights;
+    for (size_t n = 0; n < messages.size(); ++n) {
+        std::map<Token, size_t> inThis;
+        for (const Token& t : messages[n]) ++inThis[t];
+        Weight w{0, n, {}};
+        for (const Token& t : messages[n]) {
+            auto here = inThis.find(t);
+            if (here == inThis.end() || here->second != counts.at(t)) continue;
+            ++w.own;
+            if (w.examples.size() < 3) w.examples.push_back(shownWindow(t));
+            inThis.erase(here);
+        }
+        if (w.own > 0) weights.push_back(w);
+    }
+    std::stable_sort(weights.begin(), weights.end(), [](const Weight& a, const Weight& b) { return a.own > b.own; });
+    std::string list = "; the texts with the most entries that no other text uses:";
+    for (size_t i = 0; i < weights.size() && i < 10; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03zu.txt", weights[i].number);
+        list += std::string("\n  ") + name + ": " + std::to_string(weights[i].own) + " (";
+        for (size_t k = 0; k < weights[i].examples.size(); ++k) list += (k ? ", " : "") + weights[i].examples[k];
+        list += weights[i].own > weights[i].examples.size() ? ", ...)" : ")";
+    }
+    return list;
+}
+
 }  // namespace
 
 Token endingEntry(const std::string& ending, bool blankAfter) { return {Joined, blankAfter ? ending + " " : ending}; }
@@ -81,7 +116,7 @@ bool compileDictionary(std::vector<std::vector<Token>>& messages,
     if (counts.size() > static_cast<size_t>(wordTableSize)) {
         error = "the messages use " + std::to_string(counts.size()) + " dictionary entries, " +
                 std::to_string(counts.size() - wordTableSize) + " more than the " +
-                std::to_string(wordTableSize) + " the dictionary holds";
+                std::to_string(wordTableSize) + " the dictionary holds" + heaviestTexts(messages, counts);
         return false;
     }
 
