@@ -525,9 +525,9 @@ TEST(PackWithDictionary, NamesEachWordTheDictionaryLacksWithFileLineAndColumn) {
     EXPECT_EQ(errors, (std::vector<std::string>{
                           dir + "/200.txt:2:9: \"Omega\" is not in the dictionary",
                           dir + "/200.txt:4:2: \"Lost\" is not in the dictionary",
-                          dir + "/200.txt:4:6: the characters \": \" is not in the dictionary",
+                          dir + "/200.txt:4:6: the characters \": \" are not in the dictionary",
                           dir + "/200.txt:4:13: \"psi\" is not in the dictionary",
-                          dir + "/201.txt:1:4: the characters \"; \" is not in the dictionary",
+                          dir + "/201.txt:1:4: the characters \"; \" are not in the dictionary",
                       }));
 }
 

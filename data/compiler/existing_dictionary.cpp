@@ -135,6 +135,7 @@ bool packWithDictionary(const std::string& messageDir, const CompiledDictionary&
                 continue;
             }
             std::string what = t.kind == Joined ? "the characters " + shownAsQuoted(t) : shownAsQuoted(t);
+            std::string lacking = t.kind == Joined ? " are not in the dictionary" : " is not in the dictionary";
             if (!out.hasSource[n]) {
                 char name[16];
                 std::snprintf(name, sizeof name, "/%03d.txt", n);
@@ -150,8 +151,7 @@ bool packWithDictionary(const std::string& messageDir, const CompiledDictionary&
             while (visible < start + t.window.size() && (out.texts[n][visible] == ' ' || out.texts[n][visible] == '\n')) {
                 ++visible;
             }
-            errors.push_back(sourcePlace(out.sourceFiles[n], out.texts[n], visible) + ": " + what +
-                             " is not in the dictionary");
+            errors.push_back(sourcePlace(out.sourceFiles[n], out.texts[n], visible) + ": " + what + lacking);
         }
     }
     if (!errors.empty()) return false;
