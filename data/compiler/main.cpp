@@ -16,17 +16,17 @@
 namespace {
 
 const char* usage =
-    "usage: tavir-data build [--file FILE]           a message file for the program built with this tool\n"
-    "       tavir-data build --tables FILE [--file FILE]  a new dictionary and program: tables and message file\n"
-    "       tavir-data show N [FILE]\n"
-    "       tavir-data days [N]\n"
+    "usage: tavir-data build [--file FILE]\n"
+    "       tavir-data build --tables FILE [--file FILE]\n"
+    "       tavir-data show N [FILE]      message N of the texts, or of a message file\n"
+    "       tavir-data days [N]           the days and their messages; the days that show message N\n"
     "       tavir-data stats\n"
     "options for all: --messages DIR (the message sources), --filler FILE (the filler word list)\n"
     "\n"
-    "build without --tables packs the texts with the dictionary built into this tavir-data and its\n"
-    "tavir, so the file works with that program through /F; a word the dictionary lacks is an error.\n"
-    "build --tables makes a new dictionary as generated C++ and a message file that only a tavir\n"
-    "compiled with those tables can show.\n";
+    "build --file F packs the texts with the dictionary built into this tavir-data and its tavir, so F\n"
+    "works with that program through /F; a word the dictionary lacks is an error.\n"
+    "build --tables T --file F makes a new dictionary, the C++ source T, and a file F that only a tavir\n"
+    "compiled with T can show.\n";
 
 struct Options {
     std::string command;
@@ -160,7 +160,7 @@ int show(const Options& o) {
 
 // The day kind of a date by the calendar the program uses, or -1 outside
 // its years.
-int classifyDate(int, int, int) { return -1; }
+int dayKindOfDate(int, int, int) { return -1; }
 
 int days(const Options& o) {
     if (o.arguments.size() > 1) {
@@ -170,7 +170,7 @@ int days(const Options& o) {
     std::time_t now = std::time(nullptr);
     int year = std::localtime(&now)->tm_year + 1900;
     if (o.arguments.empty()) {
-        std::fputs(listDays(year, classifyDate).c_str(), stdout);
+        std::fputs(listDays(year, dayKindOfDate).c_str(), stdout);
         return 0;
     }
     char* end = nullptr;
@@ -179,7 +179,7 @@ int days(const Options& o) {
         std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", o.arguments[0].c_str());
         return 2;
     }
-    std::fputs(listDaysShowing(static_cast<int>(n), year, classifyDate).c_str(), stdout);
+    std::fputs(listDaysShowing(static_cast<int>(n), year, dayKindOfDate).c_str(), stdout);
     return 0;
 }
 
@@ -266,6 +266,10 @@ int main(int argc, char** argv) {
     if (o.command == "show") return show(o);
     if (o.command == "stats") return stats(o);
     if (o.command == "days") return days(o);
+    if (o.command == "help" || o.command == "--help") {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     std::fputs(usage, stderr);
     return 2;
 }
