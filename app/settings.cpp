@@ -5,6 +5,7 @@
 
 #include <stddef.h>
 
+#include "calendar/church_year.h"
 #include "console/exit.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -47,6 +48,31 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Reads `count` digits from text; false when any of them is no digit.
+bool readDigits(const char* text, int count, int16_t& value) {
+    value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!isDigit(text[i])) return false;
+        value = static_cast<int16_t>(value * 10 + (text[i] - '0'));
+    }
+    return true;
+}
+
+// The word /Tyyyy-mm-dd: twelve characters naming a real date of the
+// Gregorian calendar, year 1 to 9999 (there is no year 0).
+bool readDateWord(const char* word, platform::Date& date) {
+    constexpr size_t dateWordLength = 12;
+    if (boundedLength(word, dateWordLength) != dateWordLength || word[6] != '-' || word[9] != '-') return false;
+    int16_t year, month, day;
+    if (!readDigits(word + 2, 4, year) || !readDigits(word + 7, 2, month) || !readDigits(word + 10, 2, day)) {
+        return false;
+    }
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    if (day > daysInMonth(year, static_cast<uint8_t>(month))) return false;
+    date = platform::Date{year, static_cast<uint8_t>(month), static_cast<uint8_t>(day)};
+    return true;
+}
+
 // A `/` switch; returns whether the word was accepted.
 bool slashSwitch(const char* word, uint8_t letter) {
     bool twoLong = boundedLength(word, 2) == 2;
@@ -66,6 +92,13 @@ bool slashSwitch(const char* word, uint8_t letter) {
     case 'W':
         if (twoLong) settings.waitForKey = 1;
         return twoLong;
+    case 'Y':
+        if (twoLong) settings.anyYear = 1;
+        return twoLong;
+    case 'T':
+        if (!readDateWord(word, settings.givenDate)) return false;
+        settings.dateGiven = 1;
+        return true;
     case 'F':
         if (boundedLength(word, fileNameCapacity) > fileNameCapacity) {
             putLengthMessage("File name", fileNameCapacity);

@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include "console/platform.h"
+
 inline constexpr int fileNameCapacity = 80;  // bytes, terminating zero included
 inline constexpr int userNameCapacity = 20;
 
@@ -15,6 +17,9 @@ struct Settings {
     int16_t messageMode = 0;      // 0 help pages, 1 one message
     int16_t waitForKey = 0;       // 1: wait for a key instead of pausing
     int16_t dateMode = 1;         // 1: choose by today's day kind; 0: at random after a key
+    int16_t anyYear = 0;          // 1: the computed calendar of 1583..9999 instead of the tables
+    int16_t dateGiven = 0;        // 1: givenDate stands in for today
+    platform::Date givenDate = {0, 0, 0};  // the day named by /T, a real Gregorian date
     char messageFileName[fileNameCapacity] = "TAVIR.DAT";
     char userName[userNameCapacity] = "";
 };

@@ -50,6 +50,8 @@ TEST(ParseSwitches, NoWordsKeepTheDefaults) {
 struct Accepted {
     std::vector<std::string> words;
     int16_t messageMode, dateMode, waitForKey, baseSeconds, secondsPerLine;
+    int16_t anyYear = 0;
+    platform::Date givenDate = {0, 0, 0};  // month 0: no day given
 };
 
 TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
@@ -67,6 +69,15 @@ TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
         {{"/I", "!N3"}, 0, 1, 0, 0, 3},
         {{"!M5", "/I"}, 0, 1, 0, 0, 0},
         {{"/I", "!M5"}, 0, 1, 0, 5, 0},
+        // Neither calendar switch chooses a display mode.
+        {{"/Y"}, 0, 1, 0, 2, 2, 1},
+        {{"/M", "/y"}, 1, 1, 0, 2, 2, 1},
+        {{"/T2038-04-25"}, 0, 1, 0, 2, 2, 0, {2038, 4, 25}},
+        {{"/t2000-02-29"}, 0, 1, 0, 2, 2, 0, {2000, 2, 29}},  // 2000 is a leap year
+        {{"/T1600-02-29", "/Y"}, 0, 1, 0, 2, 2, 1, {1600, 2, 29}},
+        {{"/T0001-01-01"}, 0, 1, 0, 2, 2, 0, {1, 1, 1}},  // a real date, which the year check will refuse
+        {{"/T9999-12-31"}, 0, 1, 0, 2, 2, 0, {9999, 12, 31}},
+        {{"/T2013-12-31", "/T2014-01-01"}, 0, 1, 0, 2, 2, 0, {2014, 1, 1}},  // the later word wins
     };
     for (const Accepted& c : cases) {
         Parsed p = parse(c.words);
@@ -78,6 +89,11 @@ TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
         EXPECT_EQ(p.settings.waitForKey, c.waitForKey) << label;
         EXPECT_EQ(p.settings.baseSeconds, c.baseSeconds) << label;
         EXPECT_EQ(p.settings.secondsPerLine, c.secondsPerLine) << label;
+        EXPECT_EQ(p.settings.anyYear, c.anyYear) << label;
+        EXPECT_EQ(p.settings.dateGiven, c.givenDate.month != 0 ? 1 : 0) << label;
+        EXPECT_EQ(p.settings.givenDate.year, c.givenDate.year) << label;
+        EXPECT_EQ(p.settings.givenDate.month, c.givenDate.month) << label;
+        EXPECT_EQ(p.settings.givenDate.day, c.givenDate.day) << label;
     }
 }
 
@@ -86,6 +102,10 @@ TEST(ParseSwitches, BadWordsEndTheRunWithOneInvalidParameter) {
         {"-M"}, {"GO"}, {"/"}, {"!"}, {"/X"}, {"/Mx"}, {"/?x"}, {"/DD"}, {"/Ix"}, {"/W1"},
         {"!M"}, {"!M12"}, {"!Mx"}, {"!N"}, {"!O"}, {"!Q"}, {"!D"}, {"!?"}, {""},
         {"/M", "/X", "-q"},
+        // The calendar switches: /Y alone, and /T with a real date in exactly yyyy-mm-dd.
+        {"/Yx"}, {"/Y1"}, {"/T"}, {"/T2013-02-29"}, {"/T2100-02-29"}, {"/T2013-13-01"}, {"/T2013-04-31"},
+        {"/T2013-1-1"}, {"/T20130101"}, {"/T2013-01-001"}, {"/T2013/01/01"}, {"/T2013-00-10"}, {"/T2013-01-00"},
+        {"/T0000-01-01"}, {"/T+013-01-01"}, {"/T2013-0a-01"}, {"/M", "/Y", "/T2026-12-32"},
     };
     for (const auto& c : cases) {
         Parsed p = parse(c);
@@ -93,6 +113,14 @@ TEST(ParseSwitches, BadWordsEndTheRunWithOneInvalidParameter) {
         EXPECT_EQ(p.exitCode, 1) << label;
         EXPECT_EQ(p.screen, "Invalid Parameter\n") << label;
     }
+}
+
+// A bad date leaves the day as it was.
+TEST(ParseSwitches, BadDateKeepsTheDayBefore) {
+    Parsed bad = parse({"/T2013-04-30", "/T2013-04-31"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.settings.dateGiven, 1);
+    EXPECT_EQ(bad.settings.givenDate.day, 30);
 }
 
 TEST(ParseSwitches, FileNameOfUpTo78Characters) {

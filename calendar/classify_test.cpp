@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/run.h"
+#include "calendar/church_year.h"
 #include "console/sim/sim_pc.h"
 #include "data/calendar_tables.h"
 #include "data/message_tables.h"
@@ -128,7 +129,8 @@ TEST(Classify, YearIndexPicksTheYearsRow) {
 
 // Over every day of every year: each movable feast falls exactly once a
 // year, each fixed feast once unless a movable feast takes its day (nine
-// times in all), and every day gets a kind from the table.
+// times in all), every day gets a kind from the table, and the computed
+// calendar of /Y gives each day the same kind as the tables.
 TEST(Classify, EveryDayOfEveryYear) {
     const int movable[] = {9, 12, 14, 15, 19, 21, 23, 38};
     static const int length[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -142,6 +144,7 @@ TEST(Classify, EveryDayOfEveryYear) {
                 ASSERT_EQ(got.rc, -1);
                 ASSERT_GE(got.kind, 0);
                 ASSERT_LT(got.kind, 47);
+                ASSERT_EQ(classifyDate(year, month, day), got.kind) << day << "/" << int(month) << "/" << year;
                 ++seen[got.kind];
             }
         }

@@ -41,7 +41,8 @@ private:
 };
 
 struct RangeCase {
-    platform::Date date;
+    platform::Date date;  // today, on the machine's clock
+    std::vector<std::string> words;
     const char* screen;  // the start-up line break, then the titles
     int first;
     int last;
@@ -51,46 +52,105 @@ struct RangeCase {
 // both of its ends.
 TEST_F(DatedRun, TitleThenAMessageFromTheDaysRange) {
     const RangeCase cases[] = {
-        {{2008, 12, 25}, "\nChristmas Day.\n", 254, 256},
-        {{2008, 12, 24}, "\nChristmas Eve.\n", 254, 261},
-        {{2008, 12, 31}, "\nNew Year's Eve.\n", 254, 261},
-        {{2008, 11, 30}, "\nAdvent Sunday.\n", 237, 239},
-        {{2008, 12, 8}, "", 237, 247},
-        {{2008, 7, 22}, "", 143, 194},
+        {{2008, 12, 25}, {"/M"}, "\nChristmas Day.\n", 254, 256},
+        {{2008, 12, 24}, {"/M"}, "\nChristmas Eve.\n", 254, 261},
+        {{2008, 12, 31}, {"/M"}, "\nNew Year's Eve.\n", 254, 261},
+        {{2008, 11, 30}, {"/M"}, "\nAdvent Sunday.\n", 237, 239},
+        {{2008, 12, 8}, {"/M"}, "", 237, 247},
+        {{2008, 7, 22}, {"/M"}, "", 143, 194},
+        // The computed calendar, on today's date or on the day /T names.
+        {{2026, 12, 24}, {"/M", "/Y"}, "\nChristmas Eve.\n", 254, 261},
+        {{2026, 12, 24}, {"/M", "/Y", "/I", "/T2038-04-25"}, "\nEaster Sunday.\n", 95, 97},
+        {{2026, 12, 24}, {"/m", "/y", "/t2026-12-25"}, "\nChristmas Day.\n", 254, 256},
+        {{1990, 1, 1}, {"/M", "/Y", "/T2026-11-29"}, "\nAdvent Sunday.\n", 237, 239},
+        {{1990, 1, 1}, {"/T2026-07-22", "/M", "/Y"}, "", 143, 194},
+        {{1583, 1, 1}, {"/M", "/Y"}, "\nThe Naming and Circumcision of our Lord Jesus Christ.\n", 2, 3},
+        {{9999, 12, 31}, {"/M", "/Y"}, "\nNew Year's Eve.\n", 254, 261},
+        // A day of the tables' years named with /T works without /Y, whatever today is.
+        {{2026, 12, 24}, {"/M", "/T2000-12-25"}, "\nChristmas Day.\n", 254, 256},
     };
     for (const RangeCase& c : cases) {
         int lowest = 999, highest = -1;
         for (uint32_t seconds = 0x12340000; seconds < 0x12340000 + 400; ++seconds) {
-            ASSERT_EQ(run(c.date, seconds, {"/M"}), 0) << pc.describe();
+            ASSERT_EQ(run(c.date, seconds, c.words), 0) << pc.describe();
             ASSERT_EQ(pc.screen(), c.screen) << pc.describe();
             int m = chosenMessage();
-            ASSERT_GE(m, c.first) << c.date.day << "/" << int(c.date.month);
-            ASSERT_LE(m, c.last) << c.date.day << "/" << int(c.date.month);
+            ASSERT_GE(m, c.first) << testing::PrintToString(c.words);
+            ASSERT_LE(m, c.last) << testing::PrintToString(c.words);
             lowest = std::min(lowest, m);
             highest = std::max(highest, m);
         }
-        EXPECT_EQ(lowest, c.first) << c.date.day << "/" << int(c.date.month);
-        EXPECT_EQ(highest, c.last) << c.date.day << "/" << int(c.date.month);
+        EXPECT_EQ(lowest, c.first) << c.date.day << "/" << int(c.date.month) << testing::PrintToString(c.words);
+        EXPECT_EQ(highest, c.last) << c.date.day << "/" << int(c.date.month) << testing::PrintToString(c.words);
     }
 }
 
 // The seed is the low half of the calendar seconds: seed 0 draws r = 0,
-// which gives the first message of the range.
+// which gives the first message of the range. /T picks the day, not the seed.
 TEST_F(DatedRun, StartUpSeedsFromTheLowHalfOfTheSeconds) {
-    ASSERT_EQ(run({2008, 7, 22}, 0x55550000, {"/M"}), 0) << pc.describe();
-    EXPECT_EQ(chosenMessage(), 143);
-    ASSERT_EQ(run({2008, 7, 22}, 0x555503E8, {"/M"}), 0) << pc.describe();
-    EXPECT_EQ(chosenMessage(), 143 + 52 * 18625 / 32768);  // seed 1000 draws r = 18625
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"/M"}, {"/M", "/Y", "/T2026-07-22"}}) {
+        ASSERT_EQ(run({2008, 7, 22}, 0x55550000, words), 0) << pc.describe();
+        EXPECT_EQ(chosenMessage(), 143);
+        ASSERT_EQ(run({2008, 7, 22}, 0x555503E8, words), 0) << pc.describe();
+        EXPECT_EQ(chosenMessage(), 143 + 52 * 18625 / 32768);  // seed 1000 draws r = 18625
+    }
 }
 
+const char tablesYearMessage[] =
+    "\nThe TAVIR 1.0 calendar only works from 1993 to 2013.\n"
+    "Try using the /D option.\n";
+const char anyYearMessage[] =
+    "\nThe TAVIR calendar only works from 1583 to 9999.\n"
+    "Try using the /D option.\n";
+
+// The year check applies to the day /T names as to today: the tables' years
+// without /Y, 1583 to 9999 with it.
 TEST_F(DatedRun, YearOutsideTheCalendarEndsDatedMode) {
-    for (platform::Date date : {platform::Date{1992, 12, 31}, platform::Date{2014, 1, 1}}) {
-        EXPECT_EQ(run(date, 0, {"/M"}), 1) << pc.describe();
-        EXPECT_EQ(pc.screen(),
-                  "\nThe TAVIR 1.0 calendar only works from 1993 to 2013.\n"
-                  "Try using the /D option.\n")
-            << pc.describe();
+    const struct {
+        platform::Date date;
+        std::vector<std::string> words;
+        const char* screen;
+    } cases[] = {
+        {{1992, 12, 31}, {"/M"}, tablesYearMessage},
+        {{2014, 1, 1}, {"/M"}, tablesYearMessage},
+        {{2000, 12, 25}, {"/M", "/I", "/T2026-12-25"}, tablesYearMessage},
+        {{2000, 12, 25}, {"/M", "/T1992-12-31"}, tablesYearMessage},
+        {{1582, 12, 31}, {"/M", "/Y"}, anyYearMessage},
+        {{10000, 1, 1}, {"/M", "/Y"}, anyYearMessage},
+        {{2000, 12, 25}, {"/M", "/Y", "/T1582-12-31"}, anyYearMessage},
+        {{2000, 12, 25}, {"/M", "/Y", "/T0001-01-01"}, anyYearMessage},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.date, 0, c.words), 1) << pc.describe();
+        EXPECT_EQ(pc.screen(), c.screen) << testing::PrintToString(c.words) << pc.describe();
         EXPECT_EQ(pc.bytesReadFromFile, 0u);
+    }
+}
+
+// In the help pages and in keypress mode /Y and /T change nothing: the run is
+// the one without them, in a year outside both calendars too.
+TEST_F(DatedRun, CalendarSwitchesChangeNothingInTheOtherModes) {
+    const struct {
+        std::vector<std::string> without;
+        std::vector<std::string> with;
+    } cases[] = {
+        {{}, {"/Y", "/T2026-12-25"}},
+        {{"/M", "/D"}, {"/M", "/D", "/Y", "/T2038-04-25"}},
+        {{"/M", "/D"}, {"/T1200-01-01", "/M", "/D"}},
+    };
+    for (const auto& c : cases) {
+        auto runOnce = [&](const std::vector<std::string>& words) {
+            pc = SimPc{};
+            pc.files["TAVIR.DAT"] = std::vector<uint8_t>(messageFileLength, 255);
+            pc.date = {1500, 6, 1};
+            pc.seconds = 777;
+            pc.pressKey(' ', 5);
+            int rc = pc.run(words);
+            return std::to_string(rc) + " at " + std::to_string(pc.filePosition) + ":" + pc.screen();
+        };
+        std::string without = runOnce(c.without);
+        EXPECT_EQ(without.substr(0, 2), "0 ") << without;
+        EXPECT_EQ(runOnce(c.with), without) << testing::PrintToString(c.with);
     }
 }
 

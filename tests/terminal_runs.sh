@@ -134,6 +134,13 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "year hint" shows "Try using the /D option."
   check "year refused exits 1" exit_code_is 1
 
+  # With /Y the calendar works on the real clock's day, whatever the year.
+  start
+  run "$program /M /Y /I"
+  check "any year: finishes" finished
+  check "any year: no year message" hides "calendar only works"
+  check "any year: exits 0" exit_code_is 0
+
   # A terminal narrower than 80 columns counts as a 40-column mode: the run
   # switches to a screen of its own and gives the old one back after a key.
   start 60

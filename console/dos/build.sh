@@ -37,7 +37,8 @@ cxxflags=(-m16 -march=i386 -Os -std=c++20 -ffreestanding -fno-exceptions -fno-rt
 
 # The same core sources as the native build; the tables of the native build.
 core=(app/run.cpp app/settings.cpp
-  calendar/classify.cpp calendar/message_choice.cpp calendar/random.cpp
+  calendar/church_year.cpp calendar/classify.cpp calendar/day_kind_rules.cpp calendar/message_choice.cpp
+  calendar/random.cpp
   console/screen.cpp console/keyboard.cpp console/pause.cpp console/exit.cpp
   data/calendar_tables.cpp data/day_kind_table.cpp
   messages/message_file.cpp messages/renderer.cpp)

@@ -178,7 +178,7 @@ first_line() {
 
 check_startup
 run bad_switch 2000-12-25 3 off yes "" /X && shows bad_switch "Invalid Parameter"
-run help_pages 2000-12-25 3 off yes "ENTER" && shows help_pages "Switches (small or capital letters):"
+run help_pages 2000-12-25 3 off yes "ENTER" && shows help_pages "Switches (small or capital letters; /? shows these pages):"
 
 # A dated message with a pause of two seconds, which the DOS clock times.
 if run christmas 2000-12-25 3 off yes "" /M '!M2' '!N0'; then
@@ -199,6 +199,10 @@ run name_prompt 2000-12-25 3 off yes "j o BS e ENTER x" /M /D /I '!L' &&
 run missing_file 2000-12-25 3 off no "" /M && shows missing_file "Unable to open message file"
 run year_outside 2020-06-15 3 off yes "" /M &&
   shows year_outside "The TAVIR 1.0 calendar only works from 1993 to 2013." && shows year_outside "Try using the /D option."
+# The computed calendar of /Y, after the tables' years: on the clock's day,
+# and on the day /T names.
+run any_year 2038-04-25 3 off yes "" /M /Y /I && shows any_year "Easter Sunday."
+run given_day 2026-06-15 3 off yes "" /M /Y /I /T2026-12-25 && shows given_day "Christmas Day."
 # Started in a 40-column mode: mode 3 for the run, the resume prompt, and
 # mode 1 again at the end.
 run mode_1 2000-12-25 1 off yes "x y" /M /D /I &&

@@ -1,0 +1,11 @@
+// The rules that sort one day into its day kind, given that year's Easter
+// Sunday and Advent Sunday: first the season, then a feast of fixed date
+// over the season, then a movable feast over both. The calendar of the
+// built-in tables and the computed calendar of any year share them.
+#pragma once
+
+#include <stdint.h>
+
+// month 1..12 and day 1..31 of the date, n its day of the year, easter and
+// advent the day numbers of that year's Easter Sunday and Advent Sunday.
+uint16_t dayKindOf(uint8_t month, uint8_t day, int16_t n, int16_t easter, int16_t advent);
