@@ -32,7 +32,7 @@ done
 for n in $repeats; do [[ $covered == *" $n "* ]] && missing+=" repeat-$n"; done
 [ -z "$missing" ] && ok "every text 2..270 is under some kind, the repeats under none" || fail "days coverage:$missing"
 "$tool" days 254 > "$work/d254"
-grep -q '^  42 .*254-256 *Christmas Day\.$' "$work/d254" && ! grep -q '^  41 ' "$work/d254" &&
+grep -q "^  42  25 December  *254-256 *Christmas Day\.$" "$work/d254" && ! grep -q '^  41 ' "$work/d254" &&
   ok "days 254 names Christmas Day" || { fail "days 254"; cat "$work/d254"; }
 "$tool" days 5 | head -1 | grep -q 'shows message 4 again' && ok "days 5 says it repeats 4" || fail "days 5"
 "$tool" days 271 2> "$work/err"; [ $? -eq 2 ] && grep -q 'no message 271' "$work/err" && ok "days 271 is refused" ||

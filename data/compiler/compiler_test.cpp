@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "calendar/church_year.h"
 #include "data/compiler/capture_platform.h"
+#include "data/compiler/day_listing.h"
 #include "data/compiler/compile.h"
 #include "data/compiler/existing_dictionary.h"
 #include "data/compiler/message_source.h"
@@ -583,4 +585,54 @@ TEST(PackWithDictionary, AMessageTooLongForItsPlaceNamesTheBytesToCut) {
     for (const Token& t : tokenise(packed.texts[35])) bytes += encodedSize(program.dictionary.numberOf.at(t));
     EXPECT_EQ(joined(errors), "message 35 takes " + std::to_string(bytes) + " bytes, but this program's index gives it 83: cut " +
                                   std::to_string(bytes - 83) + " bytes\n");
+}
+
+// ---- The days listing -------------------------------------------------------
+
+namespace {
+
+int computedCalendar(int year, int month, int day) {
+    return classifyDate(static_cast<int16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day));
+}
+
+// The line of day kind `kind` in a listing.
+std::string kindLine(const std::string& listing, int kind) {
+    char start[8];
+    std::snprintf(start, sizeof start, "\n%4d  ", kind);
+    size_t at = listing.find(start);
+    if (at == std::string::npos) return "";
+    return listing.substr(at + 1, listing.find('\n', at + 1) - at - 1);
+}
+
+}  // namespace
+
+TEST(DayListing, GivesEachKindItsFirstDateOfTheYear) {
+    std::string days2026 = listDays(2026, computedCalendar);
+    EXPECT_EQ(kindLine(days2026, 15), "  15  5 April            95-97                    Easter Sunday.");
+    EXPECT_EQ(kindLine(days2026, 9), "   9  18 February        46-47, 49                Ash Wednesday.");
+    EXPECT_EQ(kindLine(days2026, 43),
+              "  43  2 January          254-261                  Christmas season (19 December to 5 January) "
+              "[season, no title]");
+    // In 2008 Advent Sunday took Saint Andrew's day: no date of that year has kind 40.
+    EXPECT_EQ(kindLine(listDays(2008, computedCalendar), 40),
+              "  40  -                  248-250                  Saint Andrew's Day.");
+    // A calendar that knows no date of the year gives no dates at all.
+    std::string unknown = listDays(2026, [](int, int, int) { return -1; });
+    EXPECT_EQ(kindLine(unknown, 15), "  15  -                  95-97                    Easter Sunday.");
+}
+
+TEST(DayListing, NamesTheDaysThatCanShowAMessage) {
+    EXPECT_EQ(listDaysShowing(90, 2026, computedCalendar),
+              "Message 90 can be shown on:\n"
+              "kind  e.g. in 2026       messages                 day\n"
+              "  13  15 March           76-90                    Lent from the fourth Sunday, and Holy Week [season, no title]\n"
+              "  14  3 April            90-94                    Good Friday.\n");
+    EXPECT_EQ(listDaysShowing(1, 2026, computedCalendar), "Message 1 is a help page; no day shows it.\n");
+    EXPECT_EQ(listDaysShowing(271, 2026, computedCalendar),
+              "There is no message 271; messages are numbered 0 to 270.\n");
+    EXPECT_EQ(listDaysShowing(125, 2026, computedCalendar),
+              "Message 125 has no text of its own: it shows message 124 again, which so comes up twice as often. "
+              "It can be shown on:\n"
+              "kind  e.g. in 2026       messages                 day\n"
+              "  19  14 May             123-124, 126-127         The Ascension Day.\n");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/church_year.h"
 #include "data/compiler/capture_platform.h"
 #include "data/compiler/compile.h"
 #include "data/compiler/day_listing.h"
@@ -158,9 +159,12 @@ int show(const Options& o) {
     return 0;
 }
 
-// The day kind of a date by the calendar the program uses, or -1 outside
-// its years.
-int dayKindOfDate(int, int, int) { return -1; }
+// The day kind of a date by the computed calendar of /Y, or -1 outside its
+// years.
+int dayKindOfDate(int year, int month, int day) {
+    if (year < firstChurchYear || year > lastChurchYear) return -1;
+    return classifyDate(static_cast<int16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day));
+}
 
 int days(const Options& o) {
     if (o.arguments.size() > 1) {
