@@ -37,7 +37,7 @@ size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Toke
         const std::string& w = word.window;
         for (const char* ending : respellingEndings) {
             std::string e = ending;
-            if (w.size() < e.size() + minStemLength || w.compare(w.size() - e.size(), e.size(), e) != 0) continue;
+            if (!endsWithRespelling(w, e)) continue;
             Token stem{word.kind, w.substr(0, w.size() - e.size())};
             if (!counts.count(stem)) continue;
             counts.erase(word);
@@ -99,6 +99,11 @@ std::string heaviestTexts(const std::vector<std::vector<Token>>& messages, const
 }
 
 }  // namespace
+
+bool endsWithRespelling(const std::string& word, const std::string& ending) {
+    return word.size() >= ending.size() + minStemLength &&
+           word.compare(word.size() - ending.size(), ending.size(), ending) == 0;
+}
 
 Token endingEntry(const std::string& ending, bool blankAfter) { return {Joined, blankAfter ? ending + " " : ending}; }
 

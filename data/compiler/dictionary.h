@@ -35,6 +35,8 @@ struct CompiledDictionary {
 inline constexpr const char* respellingEndings[] = {"'s", "ness", "ing", "ers", "est", "ful",
                                                     "ed", "es",   "er",  "ly",  "s",   "d"};
 inline constexpr size_t minStemLength = 3;
+// Whether `word` is a stem long enough and then `ending`.
+bool endsWithRespelling(const std::string& word, const std::string& ending);
 Token endingEntry(const std::string& ending, bool blankAfter);
 
 // Builds the dictionary for `messages` (each a list of entries). Fails with

@@ -38,7 +38,7 @@ std::vector<int> stemAndEnding(const CompiledDictionary& d, const Token& word, b
     const std::string& w = word.window;
     for (const char* ending : respellingEndings) {
         std::string e = ending;
-        if (w.size() < e.size() + minStemLength || w.compare(w.size() - e.size(), e.size(), e) != 0) continue;
+        if (!endsWithRespelling(w, e)) continue;
         auto stem = d.numberOf.find(Token{word.kind, w.substr(0, w.size() - e.size())});
         auto end = d.numberOf.find(endingEntry(e, blankAfter));
         if (stem != d.numberOf.end() && end != d.numberOf.end()) return {stem->second, end->second};
