@@ -520,7 +520,8 @@ TEST(PackWithDictionary, AChangedTextShowsWordForWordThroughTheExistingTables) {
 TEST(PackWithDictionary, NamesEachWordTheDictionaryLacksWithFileLineAndColumn) {
     const CompiledMessages& program = existingProgram();
     std::string dir = fixtureSources("lacking", {{200, "Alpha beta\n  gamma Omega.\n\n|Lost: zeta psi.\n"},
-                                                 {201, "Eta; eta."}});
+                                                 {201, "Eta; eta."},
+                                                 {202, "psi psi psi"}});
     CompiledMessages packed;
     std::vector<std::string> errors;
     EXPECT_FALSE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors));
@@ -530,6 +531,9 @@ TEST(PackWithDictionary, NamesEachWordTheDictionaryLacksWithFileLineAndColumn) {
                           dir + "/200.txt:4:6: the characters \": \" are not in the dictionary",
                           dir + "/200.txt:4:13: \"psi\" is not in the dictionary",
                           dir + "/201.txt:1:4: the characters \"; \" are not in the dictionary",
+                          dir + "/202.txt:1:1: \"psi\" is not in the dictionary",
+                          dir + "/202.txt:1:5: \"psi\" is not in the dictionary",
+                          "\"psi\" is in 1 more place too",
                       }));
 }
 

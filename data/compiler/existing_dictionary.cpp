@@ -2,7 +2,9 @@
 // word that it lacks.
 #include "data/compiler/existing_dictionary.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "data/compiler/capture_platform.h"
@@ -117,6 +119,10 @@ bool packWithDictionary(const std::string& messageDir, const CompiledDictionary&
                         std::vector<std::string>& errors) {
     if (!readMessageSources(messageDir, out, errors)) return false;
     out.dictionary = dictionary;
+    // A lacking word is named at its first few places; the rest are counted.
+    constexpr size_t placesNamed = 3;
+    std::map<std::string, size_t> placesOf;
+    std::vector<std::string> lackingInOrder;
     for (int n = 0; n < messageCount; ++n) {
         const std::vector<Token>& tokens = out.tokens[n];
         for (size_t i = 0; i < tokens.size(); ++i) {
@@ -136,6 +142,8 @@ bool packWithDictionary(const std::string& messageDir, const CompiledDictionary&
             }
             std::string what = t.kind == Joined ? "the characters " + shownAsQuoted(t) : shownAsQuoted(t);
             std::string lacking = t.kind == Joined ? " are not in the dictionary" : " is not in the dictionary";
+            if (placesOf[what]++ == 0) lackingInOrder.push_back(what);
+            if (placesOf[what] > placesNamed) continue;
             if (!out.hasSource[n]) {
                 char name[16];
                 std::snprintf(name, sizeof name, "/%03d.txt", n);
@@ -152,6 +160,13 @@ bool packWithDictionary(const std::string& messageDir, const CompiledDictionary&
                 ++visible;
             }
             errors.push_back(sourcePlace(out.sourceFiles[n], out.texts[n], visible) + ": " + what + lacking);
+        }
+    }
+    for (const std::string& what : lackingInOrder) {
+        size_t more = placesOf[what] - std::min(placesOf[what], placesNamed);
+        if (more > 0) {
+            errors.push_back(what + " is in " + std::to_string(more) + (more == 1 ? " more place" : " more places") +
+                             " too");
         }
     }
     if (!errors.empty()) return false;

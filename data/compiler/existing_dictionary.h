@@ -17,9 +17,10 @@ CompiledDictionary dictionaryFromTables(const WordEntry* words, const uint8_t* p
 // Reads the sources of `messageDir` and spells each text with the entries
 // of `dictionary`: a Joined run the dictionary lacks as one entry is made of
 // several, and a word it lacks is spelt as a stem and an ending only where
-// it holds both. The records go where `index` places them. Fails, with every
-// word the dictionary lacks named as "file:line:column: ...", or with the
-// messages too long for their place.
+// it holds both. The records go where `index` places them. Fails, with each
+// word the dictionary lacks named as "file:line:column: ..." at its first
+// three places (and the count of the others), or with the messages too long
+// for their place.
 bool packWithDictionary(const std::string& messageDir, const CompiledDictionary& dictionary,
                         const std::vector<MessageIndexEntry>& index, CompiledMessages& out,
                         std::vector<std::string>& errors);
