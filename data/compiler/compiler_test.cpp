@@ -534,6 +534,8 @@ TEST(PackWithDictionary, NamesEachWordTheDictionaryLacksWithFileLineAndColumn) {
                           dir + "/202.txt:1:1: \"psi\" is not in the dictionary",
                           dir + "/202.txt:1:5: \"psi\" is not in the dictionary",
                           "\"psi\" is in 1 more place too",
+                          "a message file for this program can use only the words of its dictionary; "
+                          "a new dictionary needs a new program (build --tables)",
                       }));
 }
 
@@ -564,8 +566,9 @@ TEST(PackWithDictionary, RespellsAsStemAndEndingOnlyWhereTheDictionaryHoldsBoth)
     EXPECT_FALSE(packWithDictionary(fixtureSources("stems", files), program.dictionary, program.layout.index, packed,
                                     errors));
     std::string file = testing::TempDir() + "tavir_data_stems/221.txt";
-    EXPECT_EQ(joined(errors), file + ":1:8: \"" + madeUp(301) + "ly\" is not in the dictionary\n" + file +
-                                  ":1:15: \"aaazed\" is not in the dictionary\n");
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], file + ":1:8: \"" + madeUp(301) + "ly\" is not in the dictionary");
+    EXPECT_EQ(errors[1], file + ":1:15: \"aaazed\" is not in the dictionary");
 
     files.back().second = madeUp(300) + "ed " + madeUp(301) + "ed.";
     errors.clear();

@@ -169,6 +169,10 @@ bool packWithDictionary(const std::string& messageDir, const CompiledDictionary&
                              " too");
         }
     }
+    if (!lackingInOrder.empty()) {
+        errors.push_back("a message file for this program can use only the words of its dictionary; "
+                         "a new dictionary needs a new program (build --tables)");
+    }
     if (!errors.empty()) return false;
     std::string error;
     if (!layoutInIndex(out.words, index, out.layout, error)) {

@@ -87,9 +87,7 @@ int buildForThisProgram(const Options& o) {
     std::vector<std::string> errors;
     if (!packWithDictionary(o.messageDir, builtInDictionary(), builtInIndex(), c, errors)) {
         reportErrors(errors);
-        std::fprintf(stderr, "tavir-data: %s not written: the texts must fit the dictionary and the index of the "
-                             "program this tavir-data was built with (or give --tables to make a new one)\n",
-                     o.messageFile.c_str());
+        std::fprintf(stderr, "tavir-data: %s not written\n", o.messageFile.c_str());
         return 1;
     }
     if (!writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size())) {
