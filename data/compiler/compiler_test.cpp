@@ -479,6 +479,13 @@ TEST(Compile, RareWordsAreRespeltAsStemAndEndingWhenEntriesRunOut) {
 
 namespace {
 
+// A text without the line break that may end it: whether a message ends
+// with one is the reflow's business, not the packer's.
+std::string withoutFinalBreak(std::string text) {
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
 // A dictionary and index made from a few texts, as a program is built with.
 const CompiledMessages& existingProgram() {
     static const CompiledMessages c = [] {
@@ -503,7 +510,7 @@ TEST(PackWithDictionary, AChangedTextShowsWordForWordThroughTheExistingTables) {
     CompiledMessages packed;
     std::vector<std::string> errors;
     ASSERT_TRUE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors)) << joined(errors);
-    EXPECT_EQ(packed.texts[200], "Gamma beta Alpha!\nZeta, epsilon.\n\nDelta.");
+    EXPECT_EQ(withoutFinalBreak(packed.texts[200]), "Gamma beta Alpha!\nZeta, epsilon.\n\nDelta.");
     ASSERT_EQ(packed.layout.file.size(), static_cast<size_t>(messageFileLength));
     for (int n = 0; n < messageCount; ++n) {
         // Read with the program's own index and dictionary.
@@ -576,8 +583,13 @@ TEST(PackWithDictionary, RespellsAsStemAndEndingOnlyWhereTheDictionaryHoldsBoth)
                                    errors))
         << joined(errors);
     std::vector<int> words = readRecord(packed.layout.file, program.layout.index[221]);
-    EXPECT_EQ(renderThroughProgram(program.dictionary, words), madeUp(300) + "ed " + madeUp(301) + "ed.");
-    EXPECT_EQ(words.size(), 5u);  // each stem and its ending, then "."
+    EXPECT_EQ(withoutFinalBreak(renderThroughProgram(program.dictionary, words)),
+              madeUp(300) + "ed " + madeUp(301) + "ed.");
+    const std::map<Token, int>& number = program.dictionary.numberOf;
+    ASSERT_GE(words.size(), 4u);
+    EXPECT_EQ(std::vector<int>(words.begin(), words.begin() + 4),
+              (std::vector<int>{number.at(Token{Plain, madeUp(300)}), number.at(Token{Joined, "ed "}),
+                                number.at(Token{Plain, madeUp(301)}), number.at(Token{Joined, "ed"})}));
 }
 
 TEST(PackWithDictionary, AMessageTooLongForItsPlaceNamesTheBytesToCut) {
