@@ -4,9 +4,6 @@
 #include "console/platform.h"
 #include "messages/renderer.h"
 
-// The dictionary renderWord reads; set for each rendering.
-constinit const Dictionary* activeDictionary = nullptr;
-
 namespace {
 
 std::vector<std::string> screenLines{""};
@@ -52,12 +49,13 @@ std::string renderThroughProgram(const CompiledDictionary& d, const std::vector<
     std::vector<uint8_t> pool = d.pool;
     pool.resize(pool.size() + maxWindowLength, static_cast<uint8_t>('?' - lineBreakChar));
     Dictionary tables{d.words.data(), pool.data(), d.digrams.data()};
+    const Dictionary* saved = activeDictionary;
     activeDictionary = &tables;
     screenLines.assign(1, "");
     cursorRow = cursorColumn = 0;
     beginMessageText();
     for (int w : words) renderWord(static_cast<int16_t>(w));
-    activeDictionary = nullptr;
+    activeDictionary = saved;
     std::string text;
     for (size_t i = 0; i < screenLines.size(); ++i) {
         if (i > 0) text += '\n';

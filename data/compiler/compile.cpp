@@ -47,13 +47,13 @@ std::string quoted(const std::string& window) {
 
 }  // namespace
 
-bool compileMessages(const std::string& messageDir, const std::string& fillerFile, CompiledMessages& out,
-                     std::vector<std::string>& errors) {
+bool readMessageSources(const std::string& messageDir, CompiledMessages& out, std::vector<std::string>& errors) {
     out = CompiledMessages{};
     out.texts.assign(messageCount, "");
     out.hasSource.assign(messageCount, false);
     out.tokens.assign(messageCount, {});
     out.words.assign(messageCount, {});
+    out.sourceFiles.assign(messageCount, "");
 
     std::vector<std::string> names;
     if (DIR* dir = opendir(messageDir.c_str())) {
@@ -87,17 +87,7 @@ bool compileMessages(const std::string& messageDir, const std::string& fillerFil
         }
         out.texts[n] = text;
         out.hasSource[n] = true;
-    }
-
-    std::vector<std::string> fillerWords;
-    {
-        std::string list;
-        if (!readFile(fillerFile, list)) {
-            errors.push_back(fillerFile + ": the filler word list cannot be read");
-        }
-        std::istringstream in(list);
-        std::string word;
-        while (in >> word) fillerWords.push_back(word);
+        out.sourceFiles[n] = path;
     }
     if (!errors.empty()) return false;
 
@@ -119,7 +109,37 @@ bool compileMessages(const std::string& messageDir, const std::string& fillerFil
     for (int n = 0; n < messageCount; ++n) {
         if (isRepeat(n)) out.texts[n] = out.texts[n - 1];
     }
-    if (!errors.empty()) return false;
+    return errors.empty();
+}
+
+bool readsBackAsItsTexts(const CompiledMessages& out, std::vector<std::string>& errors) {
+    // Read every record back and render it as the program does: it must give
+    // the message's text.
+    bool same = true;
+    for (int n = 0; n < messageCount; ++n) {
+        std::vector<int> read = readRecord(out.layout.file, out.layout.index[n]);
+        if (renderThroughProgram(out.dictionary, read) != out.texts[n]) {
+            errors.push_back("internal error: message " + std::to_string(n) +
+                             " does not read back from the file as its text");
+            same = false;
+        }
+    }
+    return same;
+}
+
+bool compileMessages(const std::string& messageDir, const std::string& fillerFile, CompiledMessages& out,
+                     std::vector<std::string>& errors) {
+    std::vector<std::string> fillerWords;
+    std::string list;
+    bool sourcesRead = readMessageSources(messageDir, out, errors);
+    if (!readFile(fillerFile, list)) {
+        errors.push_back(fillerFile + ": the filler word list cannot be read");
+        return false;
+    }
+    if (!sourcesRead) return false;
+    std::istringstream in(list);
+    std::string word;
+    while (in >> word) fillerWords.push_back(word);
 
     std::string error;
     if (!compileDictionary(out.tokens, fillerWords, out.dictionary, error)) {
@@ -133,17 +153,7 @@ bool compileMessages(const std::string& messageDir, const std::string& fillerFil
         errors.push_back(error);
         return false;
     }
-
-    // Read every record back and render it as the program does: it must give
-    // the message's text.
-    for (int n = 0; n < messageCount; ++n) {
-        std::vector<int> read = readRecord(out.layout.file, out.layout.index[n]);
-        if (renderThroughProgram(out.dictionary, read) != out.texts[n]) {
-            errors.push_back("internal error: message " + std::to_string(n) +
-                             " does not read back from the file as its text");
-        }
-    }
-    return errors.empty();
+    return readsBackAsItsTexts(out, errors);
 }
 
 std::string generateTableSource(const CompiledMessages& c) {

@@ -14,12 +14,22 @@ struct CompiledMessages {
     std::vector<std::string> texts;          // by number: the reflowed text and its closing line break
                                              // (repeats: the one below)
     std::vector<bool> hasSource;             // by number
+    std::vector<std::string> sourceFiles;    // by number: the source's path, "" when it has none
     std::vector<std::vector<Token>> tokens;  // by number; empty for repeats
     std::vector<std::vector<int>> words;     // by number; empty for repeats
     CompiledDictionary dictionary;
     FileLayout layout;
     size_t placeholders = 0;
 };
+
+// Reads the sources of `messageDir` (NNN.txt) into texts, hasSource,
+// sourceFiles and tokens: each reflowed, a missing one given the placeholder,
+// a repeat the text below it. On failure `errors` says why.
+bool readMessageSources(const std::string& messageDir, CompiledMessages& out, std::vector<std::string>& errors);
+
+// Whether every record of out.layout, rendered through the program's renderer
+// with out.dictionary, gives its text; `errors` names those that do not.
+bool readsBackAsItsTexts(const CompiledMessages& out, std::vector<std::string>& errors);
 
 // Reads data/messages-style sources from `messageDir` (NNN.txt) and the
 // filler word list, and compiles them. On failure `errors` says why.

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "calendar/church_year.h"
 #include "data/compiler/capture_platform.h"
+#include "data/compiler/day_listing.h"
 #include "data/compiler/compile.h"
+#include "data/compiler/existing_dictionary.h"
 #include "data/compiler/message_source.h"
 #include "data/compiler/packer.h"
 #include "data/compiler/tokens.h"
@@ -98,14 +101,59 @@ TEST(Reflow, NoLineIsLongerThan78Columns) {
     EXPECT_GT(lines, 20u);
 }
 
-TEST(Reflow, ReportsCharactersOutsidePrintableAsciiWithFileAndLine) {
+// Each character a message cannot hold is named once, decoded from UTF-8,
+// with the ASCII to type for the usual ones; bytes that are not UTF-8 are
+// named as bytes; CR LF line ends are read as LF.
+struct BadSourceCase {
+    const char* source;
+    std::vector<std::string> errors;  // all of them, in order
+};
+
+class BadSource : public testing::TestWithParam<BadSourceCase> {};
+
+TEST_P(BadSource, IsReportedWithFileLineAndColumn) {
     std::vector<std::string> errors;
-    reflowSource("fine\nA tab\there\nand a tilde ~ too\r\n", "data/messages/007.txt", errors);
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("data/messages/007.txt:2:"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("data/messages/007.txt:3:"), std::string::npos) << errors[1];
-    EXPECT_NE(errors[1].find("126"), std::string::npos) << errors[1];
-    EXPECT_NE(errors[2].find("data/messages/007.txt:3:"), std::string::npos) << errors[2];
+    reflowSource(GetParam().source, "254.txt", errors);
+    EXPECT_EQ(errors, GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSource,
+    testing::Values(
+        BadSourceCase{"Windows line ends.\r\nSecond line.\r\n\r\n|Kept.\r\n", {}},
+        BadSourceCase{"One\ntwo\nA \xe2\x80\x9cquoted\xe2\x80\x9d word.",
+                      {"254.txt:3:3: \xe2\x80\x9c (U+201C) is not allowed; use \"",
+                       "254.txt:3:10: \xe2\x80\x9d (U+201D) is not allowed; use \""}},
+        BadSourceCase{"It\xe2\x80\x99s \xe2\x80\x98so\xe2\x80\x99.",
+                      {"254.txt:1:3: \xe2\x80\x99 (U+2019) is not allowed; use '",
+                       "254.txt:1:6: \xe2\x80\x98 (U+2018) is not allowed; use '",
+                       "254.txt:1:9: \xe2\x80\x99 (U+2019) is not allowed; use '"}},
+        BadSourceCase{"a \xe2\x80\x93 b \xe2\x80\x94 c\xe2\x80\xa6",
+                      {"254.txt:1:3: \xe2\x80\x93 (U+2013) is not allowed; use -",
+                       "254.txt:1:7: \xe2\x80\x94 (U+2014) is not allowed; use -",
+                       "254.txt:1:10: \xe2\x80\xa6 (U+2026) is not allowed; use ..."}},
+        BadSourceCase{"no\xc2\xa0" "break, a\ttab",
+                      {"254.txt:1:3: a non-breaking space (U+00A0) is not allowed; use a space",
+                       "254.txt:1:12: a tab (U+0009) is not allowed; use a space"}},
+        BadSourceCase{"A caf\xc3\xa9 and a ~ too.",
+                      {"254.txt:1:6: \xc3\xa9 (U+00E9) is not allowed; only printable ASCII other than ~ is",
+                       "254.txt:1:14: ~ (U+007E) is not allowed; only printable ASCII other than ~ is"}},
+        BadSourceCase{"A caf\xe9 in Latin-1.\nA lone \x80 and a cut \xe2\x80",
+                      {"254.txt:1:6: byte 233 (0xE9) is not UTF-8; save the text as UTF-8",
+                       "254.txt:2:8: byte 128 (0x80) is not UTF-8; save the text as UTF-8",
+                       "254.txt:2:20: byte 226 (0xE2) is not UTF-8; save the text as UTF-8",
+                       "254.txt:2:21: byte 128 (0x80) is not UTF-8; save the text as UTF-8"}},
+        BadSourceCase{"A bare\rreturn, an escape \x1b and an overlong \xc0\xaf slash",
+                      {"254.txt:1:7: a carriage return (U+000D) is not allowed; only printable ASCII other than ~ is",
+                       "254.txt:1:26: a control character (U+001B) is not allowed; only printable ASCII other than ~ is",
+                       "254.txt:1:44: byte 192 (0xC0) is not UTF-8; save the text as UTF-8",
+                       "254.txt:1:45: byte 175 (0xAF) is not UTF-8; save the text as UTF-8"}}));
+
+TEST(Reflow, CrLfLineEndsGiveTheSameTextAsLf) {
+    std::vector<std::string> errors;
+    EXPECT_EQ(reflowSource("First line\r\nand more.\r\n\r\n|  kept\r\nlast\r\n", "x.txt", errors),
+              reflowSource("First line\nand more.\n\n|  kept\nlast\n", "x.txt", errors));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST(Reflow, RefusesAMessageLongerThan16Lines) {
@@ -330,15 +378,19 @@ TEST(Compile, EveryMessageEndsWithOneLineBreak) {
     }
 }
 
-TEST(Compile, ReportsABadCharacterOrAnEmptyMessageWithItsFileAndLine) {
-    std::string dir = fixtureSources("badchar", {{7, "Fine line.\nA curly \xe2\x80\x9cquote\xe2\x80\x9d.\n"}, {9, "\n  \n"}});
+TEST(Compile, ReportsEveryBadCharacterAndAnEmptyMessageWithItsFileAndLine) {
+    std::string dir =
+        fixtureSources("badchar", {{7, "Fine line.\nA curly \xe2\x80\x9cquote\xe2\x80\x9d.\n"}, {9, "\n  \n"}});
     CompiledMessages c;
     std::vector<std::string> errors;
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
     // The files are named where they are, not where the sources usually are.
     std::string all = std::string("\n").append(joined(errors));
     std::string lineStart = std::string("\n").append(dir);
-    EXPECT_NE(all.find(lineStart + "/007.txt:2: character 226 in column 9"), std::string::npos) << all;
+    EXPECT_NE(all.find(lineStart + "/007.txt:2:9: \xe2\x80\x9c (U+201C) is not allowed; use \"\n"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find(lineStart + "/007.txt:2:15: \xe2\x80\x9d (U+201D) is not allowed; use \"\n"), std::string::npos)
+        << all;
     EXPECT_NE(all.find(lineStart + "/009.txt: the message is empty\n"), std::string::npos) << all;
 }
 
@@ -386,24 +438,39 @@ TEST(Compile, AMessageLongerThanItsFixedLengthNamesTheBytesToCut) {
         << joined(errors);
 }
 
-TEST(Compile, TooManyEntriesSaysByHowMuch) {
-    // 3400 made-up words of four letters, spread over 20 messages of 170 words.
+TEST(Compile, TooManyEntriesSaysByHowMuchAndNamesTheTenHeaviestTexts) {
+    // 3542 made-up words of four letters, each used once: message 200 + k
+    // has 140 + 2k of them.
     std::vector<std::pair<int, std::string>> files;
     int word = 0;
-    for (int n = 200; n < 220; ++n) {
+    for (int k = 0; k < 22; ++k) {
         std::string text;
-        for (int i = 0; i < 170; ++i, ++word) {
+        for (int i = 0; i < 140 + 2 * k; ++i, ++word) {
             text += std::string{char('a' + word / 676), char('a' + word / 26 % 26), char('a' + word % 26), 'x'};
             text += ' ';
         }
-        files.push_back({n, text});
+        files.push_back({200 + k, text});
     }
+    // A text of shared words brings nothing of its own.
+    files.push_back({230, "aaax aabx aacx"});
     std::string dir = fixtureSources("overflow", files);
     CompiledMessages c;
     std::vector<std::string> errors;
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
-    // The placeholder adds its 8 entries to the 3400 words, the line break 1.
-    EXPECT_NE(joined(errors).find("3409 dictionary entries, 109 more than the 3300"), std::string::npos) << joined(errors);
+    // The placeholder adds its 8 entries to the words, the line break 1.
+    std::string expected = "the messages use 3551 dictionary entries, 251 more than the 3300 the dictionary holds; "
+                           "the texts with the most entries that no other text uses:";
+    for (int k = 21; k >= 12; --k) {
+        int first = 0;
+        for (int j = 0; j < k; ++j) first += 140 + 2 * j;
+        std::string example;
+        for (int w = first; w < first + 3; ++w) {
+            example += std::string(w > first ? ", " : "") + char('a' + w / 676) + char('a' + w / 26 % 26) +
+                       char('a' + w % 26) + 'x';
+        }
+        expected += "\n  " + std::to_string(200 + k) + ".txt: " + std::to_string(140 + 2 * k) + " (" + example + ", ...)";
+    }
+    EXPECT_EQ(joined(errors), expected + "\n");
 }
 
 TEST(Compile, RareWordsAreRespeltAsStemAndEndingWhenEntriesRunOut) {
@@ -437,4 +504,185 @@ TEST(Compile, RareWordsAreRespeltAsStemAndEndingWhenEntriesRunOut) {
         std::vector<int> words = readRecord(c.layout.file, c.layout.index[n]);
         EXPECT_EQ(renderThroughProgram(c.dictionary, words), c.texts[n]) << "message " << n;
     }
+}
+
+// ---- Packing with an existing dictionary ------------------------------------
+
+namespace {
+
+// A text without the line break that may end it: whether a message ends
+// with one is the reflow's business, not the packer's.
+std::string withoutFinalBreak(std::string text) {
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// A dictionary and index made from a few texts, as a program is built with.
+const CompiledMessages& existingProgram() {
+    static const CompiledMessages c = [] {
+        std::string dir = fixtureSources("existing", {{200, "Alpha beta gamma. Delta, epsilon!"},
+                                                      {201, "|Kept line one\n|Kept line two.\n\nZeta, eta."}});
+        CompiledMessages out;
+        std::vector<std::string> errors;
+        EXPECT_TRUE(compileMessages(dir, fillerFile, out, errors)) << joined(errors);
+        return out;
+    }();
+    return c;
+}
+
+}  // namespace
+
+TEST(PackWithDictionary, AChangedTextShowsWordForWordThroughTheExistingTables) {
+    const CompiledMessages& program = existingProgram();
+    // New neighbours ("!" before a line break, "." after "Alpha") need Joined
+    // runs that the dictionary holds only as parts.
+    std::string dir = fixtureSources("changed", {{200, "Gamma beta Alpha!\n|Zeta, epsilon.\n\nDelta."},
+                                                 {201, "|Kept line one\n|Kept line two.\n\nZeta, eta."}});
+    CompiledMessages packed;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors)) << joined(errors);
+    EXPECT_EQ(withoutFinalBreak(packed.texts[200]), "Gamma beta Alpha!\nZeta, epsilon.\n\nDelta.");
+    ASSERT_EQ(packed.layout.file.size(), static_cast<size_t>(messageFileLength));
+    for (int n = 0; n < messageCount; ++n) {
+        // Read with the program's own index and dictionary.
+        std::vector<int> words = readRecord(packed.layout.file, program.layout.index[n]);
+        EXPECT_EQ(renderThroughProgram(program.dictionary, words), packed.texts[n]) << "message " << n;
+    }
+    // Unchanged texts give the program's own records.
+    MessageIndexEntry e = program.layout.index[201];
+    EXPECT_TRUE(std::equal(packed.layout.file.begin() + e.fileOffset,
+                           packed.layout.file.begin() + e.fileOffset + 1 + e.byteLength,
+                           program.layout.file.begin() + e.fileOffset));
+}
+
+TEST(PackWithDictionary, NamesEachWordTheDictionaryLacksWithFileLineAndColumn) {
+    const CompiledMessages& program = existingProgram();
+    std::string dir = fixtureSources("lacking", {{200, "Alpha beta\n  gamma Omega.\n\n|Lost: zeta psi.\n"},
+                                                 {201, "Eta; eta."},
+                                                 {202, "psi psi psi"}});
+    CompiledMessages packed;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          dir + "/200.txt:2:9: \"Omega\" is not in the dictionary",
+                          dir + "/200.txt:4:2: \"Lost\" is not in the dictionary",
+                          dir + "/200.txt:4:6: the characters \": \" are not in the dictionary",
+                          dir + "/200.txt:4:13: \"psi\" is not in the dictionary",
+                          dir + "/201.txt:1:4: the characters \"; \" are not in the dictionary",
+                          dir + "/202.txt:1:1: \"psi\" is not in the dictionary",
+                          dir + "/202.txt:1:5: \"psi\" is not in the dictionary",
+                          "\"psi\" is in 1 more place too",
+                          "a message file for this program can use only the words of its dictionary; "
+                          "a new dictionary needs a new program (build --tables)",
+                      }));
+}
+
+TEST(PackWithDictionary, RespellsAsStemAndEndingOnlyWhereTheDictionaryHoldsBoth) {
+    // The dictionary of many made-up words, where "ed " is a Joined ending.
+    std::vector<std::pair<int, std::string>> files;
+    int word = 0;
+    auto madeUp = [](int i) {
+        return std::string{char('a' + i / 676), char('a' + i / 26 % 26), char('a' + i % 26), 'x'};
+    };
+    for (int n = 200; n < 220; ++n) {
+        std::string text;
+        for (int i = 0; i < 164; ++i, ++word) text += madeUp(word) + ' ';
+        files.push_back({n, text});
+    }
+    std::string rare;
+    for (int i = 0; i < 40; ++i) rare += madeUp(i) + "ed ";
+    files.push_back({221, rare});
+    CompiledMessages program;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(compileMessages(fixtureSources("stems", files), fillerFile, program, errors)) << joined(errors);
+    ASSERT_TRUE(program.dictionary.numberOf.count(Token{Joined, "ed "}));
+    ASSERT_FALSE(program.dictionary.numberOf.count(Token{Joined, "ly "}));
+
+    // aaaz is no stem; "ly " is no ending of this dictionary.
+    files.back().second = madeUp(300) + "ed " + madeUp(301) + "ly aaazed";
+    CompiledMessages packed;
+    EXPECT_FALSE(packWithDictionary(fixtureSources("stems", files), program.dictionary, program.layout.index, packed,
+                                    errors));
+    std::string file = testing::TempDir() + "tavir_data_stems/221.txt";
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], file + ":1:8: \"" + madeUp(301) + "ly\" is not in the dictionary");
+    EXPECT_EQ(errors[1], file + ":1:15: \"aaazed\" is not in the dictionary");
+
+    files.back().second = madeUp(300) + "ed " + madeUp(301) + "ed.";
+    errors.clear();
+    ASSERT_TRUE(packWithDictionary(fixtureSources("stems", files), program.dictionary, program.layout.index, packed,
+                                   errors))
+        << joined(errors);
+    std::vector<int> words = readRecord(packed.layout.file, program.layout.index[221]);
+    EXPECT_EQ(withoutFinalBreak(renderThroughProgram(program.dictionary, words)),
+              madeUp(300) + "ed " + madeUp(301) + "ed.");
+    const std::map<Token, int>& number = program.dictionary.numberOf;
+    ASSERT_GE(words.size(), 4u);
+    EXPECT_EQ(std::vector<int>(words.begin(), words.begin() + 4),
+              (std::vector<int>{number.at(Token{Plain, madeUp(300)}), number.at(Token{Joined, "ed "}),
+                                number.at(Token{Plain, madeUp(301)}), number.at(Token{Joined, "ed"})}));
+}
+
+TEST(PackWithDictionary, AMessageTooLongForItsPlaceNamesTheBytesToCut) {
+    const CompiledMessages& program = existingProgram();
+    std::string text;
+    for (int i = 0; i < 120; ++i) text += i % 2 ? "alpha " : "beta ";
+    std::string dir = fixtureSources("toolong", {{35, text}});
+    CompiledMessages packed;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors));
+    size_t bytes = 0;
+    for (const Token& t : tokenise(packed.texts[35])) bytes += encodedSize(program.dictionary.numberOf.at(t));
+    EXPECT_EQ(joined(errors), "message 35 takes " + std::to_string(bytes) + " bytes, but this program's index gives it 83: cut " +
+                                  std::to_string(bytes - 83) + " bytes\n");
+}
+
+// ---- The days listing -------------------------------------------------------
+
+namespace {
+
+int computedCalendar(int year, int month, int day) {
+    return classifyDate(static_cast<int16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day));
+}
+
+// The line of day kind `kind` in a listing.
+std::string kindLine(const std::string& listing, int kind) {
+    char start[8];
+    std::snprintf(start, sizeof start, "\n%4d  ", kind);
+    size_t at = listing.find(start);
+    if (at == std::string::npos) return "";
+    return listing.substr(at + 1, listing.find('\n', at + 1) - at - 1);
+}
+
+}  // namespace
+
+TEST(DayListing, GivesEachKindItsFirstDateOfTheYear) {
+    std::string days2026 = listDays(2026, computedCalendar);
+    EXPECT_EQ(kindLine(days2026, 15), "  15  5 April            95-97                    Easter Sunday.");
+    EXPECT_EQ(kindLine(days2026, 9), "   9  18 February        46-47, 49                Ash Wednesday.");
+    EXPECT_EQ(kindLine(days2026, 43),
+              "  43  2 January          254-261                  Christmas season (19 December to 5 January) "
+              "[season, no title]");
+    // In 2008 Advent Sunday took Saint Andrew's day: no date of that year has kind 40.
+    EXPECT_EQ(kindLine(listDays(2008, computedCalendar), 40),
+              "  40  -                  248-250                  Saint Andrew's Day.");
+    // A calendar that knows no date of the year gives no dates at all.
+    std::string unknown = listDays(2026, [](int, int, int) { return -1; });
+    EXPECT_EQ(kindLine(unknown, 15), "  15  -                  95-97                    Easter Sunday.");
+}
+
+TEST(DayListing, NamesTheDaysThatCanShowAMessage) {
+    EXPECT_EQ(listDaysShowing(90, 2026, computedCalendar),
+              "Message 90 can be shown on:\n"
+              "kind  e.g. in 2026       messages                 day\n"
+              "  13  15 March           76-90                    Lent from the fourth Sunday, and Holy Week [season, no title]\n"
+              "  14  3 April            90-94                    Good Friday.\n");
+    EXPECT_EQ(listDaysShowing(1, 2026, computedCalendar), "Message 1 is a help page; no day shows it.\n");
+    EXPECT_EQ(listDaysShowing(271, 2026, computedCalendar),
+              "There is no message 271; messages are numbered 0 to 270.\n");
+    EXPECT_EQ(listDaysShowing(125, 2026, computedCalendar),
+              "Message 125 has no text of its own: it shows message 124 again, which so comes up twice as often. "
+              "It can be shown on:\n"
+              "kind  e.g. in 2026       messages                 day\n"
+              "  19  14 May             123-124, 126-127         The Ascension Day.\n");
 }

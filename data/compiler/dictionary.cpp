@@ -3,6 +3,7 @@
 #include "data/compiler/dictionary.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "data/compiler/capture_platform.h"
@@ -18,9 +19,6 @@ bool lowerWord(const std::string& w) {
     return true;
 }
 
-// Endings a rare word may be spelt with, after a stem that is an entry of
-// its own: the ending is a Joined entry that carries the blank after it.
-const char* const endings[] = {"'s", "ness", "ing", "ers", "est", "ful", "ed", "es", "er", "ly", "s", "d"};
 
 // Respells rare words as a stem and a Joined ending, rarest first, until the
 // entries fit in `limit` or no word can be respelt. Each respelt word saves
@@ -37,9 +35,9 @@ size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Toke
     for (auto& [count, word] : candidates) {
         if (counts.size() <= limit) break;
         const std::string& w = word.window;
-        for (const char* ending : endings) {
+        for (const char* ending : respellingEndings) {
             std::string e = ending;
-            if (w.size() < e.size() + 3 || w.compare(w.size() - e.size(), e.size(), e) != 0) continue;
+            if (!endsWithRespelling(w, e)) continue;
             Token stem{word.kind, w.substr(0, w.size() - e.size())};
             if (!counts.count(stem)) continue;
             counts.erase(word);
@@ -51,7 +49,7 @@ size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Toke
                         continue;
                     }
                     bool blankAfter = i + 1 < message.size() && message[i + 1].kind != Joined;
-                    Token end{Joined, blankAfter ? e + " " : e};
+                    Token end = endingEntry(e, blankAfter);
                     out.push_back(stem);
                     out.push_back(end);
                     ++counts[stem];
@@ -66,7 +64,48 @@ size_t respellRareWords(std::vector<std::vector<Token>>& messages, std::map<Toke
     return respelt;
 }
 
+// The texts that bring the most entries no other text uses, the ten
+// heaviest first: the ones to shorten or reword when entries run out.
+std::string heaviestTexts(const std::vector<std::vector<Token>>& messages, const std::map<Token, size_t>& counts) {
+    struct Weight {
+        size_t own;  // entries used in this message alone
+        size_t number;
+        std::vector<std::string> examples;
+    };
+    std::vector<Weight> weights;
+    for (size_t n = 0; n < messages.size(); ++n) {
+        std::map<Token, size_t> inThis;
+        for (const Token& t : messages[n]) ++inThis[t];
+        Weight w{0, n, {}};
+        for (const Token& t : messages[n]) {
+            auto here = inThis.find(t);
+            if (here == inThis.end() || here->second != counts.at(t)) continue;
+            ++w.own;
+            if (w.examples.size() < 3) w.examples.push_back(shownWindow(t));
+            inThis.erase(here);
+        }
+        if (w.own > 0) weights.push_back(w);
+    }
+    std::stable_sort(weights.begin(), weights.end(), [](const Weight& a, const Weight& b) { return a.own > b.own; });
+    std::string list = "; the texts with the most entries that no other text uses:";
+    for (size_t i = 0; i < weights.size() && i < 10; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03zu.txt", weights[i].number);
+        list += std::string("\n  ") + name + ": " + std::to_string(weights[i].own) + " (";
+        for (size_t k = 0; k < weights[i].examples.size(); ++k) list += (k ? ", " : "") + weights[i].examples[k];
+        list += weights[i].own > weights[i].examples.size() ? ", ...)" : ")";
+    }
+    return list;
+}
+
 }  // namespace
+
+bool endsWithRespelling(const std::string& word, const std::string& ending) {
+    return word.size() >= ending.size() + minStemLength &&
+           word.compare(word.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+Token endingEntry(const std::string& ending, bool blankAfter) { return {Joined, blankAfter ? ending + " " : ending}; }
 
 bool compileDictionary(std::vector<std::vector<Token>>& messages,
                        const std::vector<std::string>& fillerWords, CompiledDictionary& out,
@@ -82,7 +121,7 @@ bool compileDictionary(std::vector<std::vector<Token>>& messages,
     if (counts.size() > static_cast<size_t>(wordTableSize)) {
         error = "the messages use " + std::to_string(counts.size()) + " dictionary entries, " +
                 std::to_string(counts.size() - wordTableSize) + " more than the " +
-                std::to_string(wordTableSize) + " the dictionary holds";
+                std::to_string(wordTableSize) + " the dictionary holds" + heaviestTexts(messages, counts);
         return false;
     }
 

@@ -29,6 +29,16 @@ struct CompiledDictionary {
     size_t poolPaddingBytes = 0;     // pairs spelt as two plain bytes to fill the pool
 };
 
+// Endings a rare word may be spelt with, after a stem of at least
+// minStemLength characters that is an entry of its own: the ending is a
+// Joined entry that carries the blank after it (see endingEntry).
+inline constexpr const char* respellingEndings[] = {"'s", "ness", "ing", "ers", "est", "ful",
+                                                    "ed", "es",   "er",  "ly",  "s",   "d"};
+inline constexpr size_t minStemLength = 3;
+// Whether `word` is a stem long enough and then `ending`.
+bool endsWithRespelling(const std::string& word, const std::string& ending);
+Token endingEntry(const std::string& ending, bool blankAfter);
+
 // Builds the dictionary for `messages` (each a list of entries). Fails with
 // a reason in `error` when the entries or their characters do not fit. When
 // there are too many entries, rare words in `messages` are respelt as a stem

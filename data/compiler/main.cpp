@@ -1,31 +1,63 @@
 // tavir-data: compiles the message sources into the program's built-in
-// message tables and the message file, shows a message, prints figures.
+// message tables and the message file, or into a message file for the
+// program built with it; shows a message, lists the days, prints figures.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "calendar/church_year.h"
 #include "data/compiler/capture_platform.h"
 #include "data/compiler/compile.h"
+#include "data/compiler/day_listing.h"
+#include "data/compiler/existing_dictionary.h"
 
 namespace {
 
 const char* usage =
-    "usage: tavir-data build [--tables FILE] [--file FILE]\n"
-    "       tavir-data show N [FILE]\n"
+    "usage: tavir-data build [--file FILE]\n"
+    "       tavir-data build --tables FILE [--file FILE]\n"
+    "       tavir-data show N [FILE]      message N of the texts, or of a message file\n"
+    "       tavir-data days [N]           the days and their messages; the days that show message N\n"
     "       tavir-data stats\n"
-    "options for all: --messages DIR (the message sources), --filler FILE (the filler word list)\n";
+    "options for all: --messages DIR (the message sources), --filler FILE (the filler word list)\n"
+    "\n"
+    "build --file F packs the texts with the dictionary built into this tavir-data and its tavir, so F\n"
+    "works with that program through /F; a word the dictionary lacks is an error.\n"
+    "build --tables T --file F makes a new dictionary, the C++ source T, and a file F that only a tavir\n"
+    "compiled with T can show.\n";
 
 struct Options {
     std::string command;
     std::vector<std::string> arguments;
     std::string messageDir = TAVIR_SOURCE_DIR "/data/messages";
     std::string fillerFile = TAVIR_SOURCE_DIR "/data/compiler/filler_words.txt";
-    std::string tablesFile = "generated/message_tables.cpp";
+    std::string tablesFile;  // empty: pack with the built-in dictionary
     std::string messageFile = "TAVIR.DAT";
 };
+
+#ifdef TAVIR_DATA_BUILT_IN_TABLES
+constexpr bool hasBuiltInTables = true;
+
+// The dictionary and the index of the program this tool was built with.
+const CompiledDictionary& builtInDictionary() {
+    static const CompiledDictionary d = dictionaryFromTables(WordTable, TextPool, DigramTable);
+    return d;
+}
+std::vector<MessageIndexEntry> builtInIndex() {
+    return std::vector<MessageIndexEntry>(MessageIndex, MessageIndex + messageIndexSize);
+}
+#else
+constexpr bool hasBuiltInTables = false;
+const CompiledDictionary& builtInDictionary() {
+    static const CompiledDictionary none;
+    return none;
+}
+std::vector<MessageIndexEntry> builtInIndex() { return {}; }
+#endif
 
 bool writeFile(const std::string& path, const void* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -33,14 +65,41 @@ bool writeFile(const std::string& path, const void* data, size_t size) {
     return static_cast<bool>(out);
 }
 
+void reportErrors(const std::vector<std::string>& errors) {
+    for (const std::string& e : errors) std::fprintf(stderr, "tavir-data: %s\n", e.c_str());
+}
+
 bool compileOrReport(const Options& o, CompiledMessages& c) {
     std::vector<std::string> errors;
     if (compileMessages(o.messageDir, o.fillerFile, c, errors)) return true;
-    for (const std::string& e : errors) std::fprintf(stderr, "tavir-data: %s\n", e.c_str());
+    reportErrors(errors);
     return false;
 }
 
+// A message file for the program this tool was built with: its dictionary
+// and its index, and nothing written unless every text fits them.
+int buildForThisProgram(const Options& o) {
+    if (!hasBuiltInTables) {
+        std::fprintf(stderr, "tavir-data: this build of tavir-data has no dictionary of its own; "
+                             "give --tables FILE to make one\n");
+        return 2;
+    }
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    if (!packWithDictionary(o.messageDir, builtInDictionary(), builtInIndex(), c, errors)) {
+        reportErrors(errors);
+        std::fprintf(stderr, "tavir-data: %s not written\n", o.messageFile.c_str());
+        return 1;
+    }
+    if (!writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size())) {
+        std::fprintf(stderr, "tavir-data: cannot write %s\n", o.messageFile.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int build(const Options& o) {
+    if (o.tablesFile.empty()) return buildForThisProgram(o);
     CompiledMessages c;
     if (!compileOrReport(o, c)) return 1;
     std::string source = generateTableSource(c);
@@ -66,9 +125,12 @@ int show(const Options& o) {
         std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", o.arguments[0].c_str());
         return 2;
     }
+    // A file is read as the program built with this tool reads it; the
+    // texts alone are shown as compiled with a dictionary of their own.
     CompiledMessages c;
-    if (!compileOrReport(o, c)) return 1;
-    std::vector<uint8_t> file = c.layout.file;
+    const CompiledDictionary* dictionary = &builtInDictionary();
+    std::vector<MessageIndexEntry> index = builtInIndex();
+    std::vector<uint8_t> file;
     if (o.arguments.size() == 2) {
         std::ifstream in(o.arguments[1], std::ios::binary);
         if (!in) {
@@ -77,15 +139,49 @@ int show(const Options& o) {
         }
         file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::vector<int> words = readRecord(file, c.layout.index[n]);
+    if (o.arguments.size() == 1 || !hasBuiltInTables) {
+        if (!compileOrReport(o, c)) return 1;
+        dictionary = &c.dictionary;
+        index = c.layout.index;
+        if (o.arguments.size() == 1) file = c.layout.file;
+    }
+    std::vector<int> words = readRecord(file, index[n]);
     for (int w : words) {
         if (w < 0 || w >= wordTableSize) {
             std::fprintf(stderr, "tavir-data: message %ld holds word number %d, outside 0..3299\n", n, w);
             return 1;
         }
     }
-    std::string text = renderThroughProgram(c.dictionary, words);
+    std::string text = renderThroughProgram(*dictionary, words);
     std::fwrite(text.data(), 1, text.size(), stdout);  // it ends with its own line break
+    return 0;
+}
+
+// The day kind of a date by the computed calendar of /Y, or -1 outside its
+// years.
+int dayKindOfDate(int year, int month, int day) {
+    if (year < firstChurchYear || year > lastChurchYear) return -1;
+    return classifyDate(static_cast<int16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day));
+}
+
+int days(const Options& o) {
+    if (o.arguments.size() > 1) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    std::time_t now = std::time(nullptr);
+    int year = std::localtime(&now)->tm_year + 1900;
+    if (o.arguments.empty()) {
+        std::fputs(listDays(year, dayKindOfDate).c_str(), stdout);
+        return 0;
+    }
+    char* end = nullptr;
+    long n = std::strtol(o.arguments[0].c_str(), &end, 10);
+    if (o.arguments[0].empty() || *end != '\0' || n < 0 || n >= messageCount) {
+        std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", o.arguments[0].c_str());
+        return 2;
+    }
+    std::fputs(listDaysShowing(static_cast<int>(n), year, dayKindOfDate).c_str(), stdout);
     return 0;
 }
 
@@ -178,6 +274,11 @@ int main(int argc, char** argv) {
     if (o.command == "build") return build(o);
     if (o.command == "show") return show(o);
     if (o.command == "stats") return stats(o);
+    if (o.command == "days") return days(o);
+    if (o.command == "help" || o.command == "--help") {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     std::fputs(usage, stderr);
     return 2;
 }

@@ -16,6 +16,18 @@ void encodeWord(int word, size_t extra, std::vector<uint8_t>& out) {
     out.push_back(static_cast<uint8_t>(word % 128));
 }
 
+// One record: the marker, then the word numbers padded to exactly `length`
+// bytes with leading continuation bytes spread over them.
+void appendRecord(const std::vector<int>& words, size_t shortest, size_t length, std::vector<uint8_t>& file) {
+    file.push_back(markerByte);
+    size_t padding = length - shortest;
+    size_t count = words.size();
+    for (size_t k = 0; k < count; ++k) {
+        size_t extra = padding / count + (k < padding % count ? 1 : 0);
+        encodeWord(words[k], extra, file);
+    }
+}
+
 }  // namespace
 
 bool isRepeat(int number) {
@@ -119,13 +131,7 @@ bool layoutMessageFile(const std::vector<std::vector<int>>& words, FileLayout& o
             continue;
         }
         out.index.push_back({offset, static_cast<int16_t>(length[n])});
-        out.file.push_back(markerByte);
-        size_t padding = length[n] - out.shortest[n];
-        size_t count = words[n].size();
-        for (size_t k = 0; k < count; ++k) {
-            size_t extra = padding / count + (k < padding % count ? 1 : 0);
-            encodeWord(words[n][k], extra, out.file);
-        }
+        appendRecord(words[n], out.shortest[n], length[n], out.file);
         offset = static_cast<uint16_t>(offset + 1 + length[n]);
     }
     for (const FixedRow& row : rows) {
@@ -134,6 +140,38 @@ bool layoutMessageFile(const std::vector<std::vector<int>>& words, FileLayout& o
             error = "internal error: row " + std::to_string(row.number) + " is misplaced";
             return false;
         }
+    }
+    if (out.file.size() != static_cast<size_t>(messageFileLength)) {
+        error = "internal error: the message file has " + std::to_string(out.file.size()) + " bytes";
+        return false;
+    }
+    return true;
+}
+
+bool layoutInIndex(const std::vector<std::vector<int>>& words, const std::vector<MessageIndexEntry>& index,
+                   FileLayout& out, std::string& error) {
+    out = FileLayout{};
+    out.index = index;
+    out.shortest.assign(messageCount, 0);
+    for (int n = 0; n < messageCount; ++n) {
+        for (int w : words[n]) out.shortest[n] += encodedSize(w);
+        if (isRepeat(n)) continue;
+        size_t room = static_cast<size_t>(index[n].byteLength);
+        if (words[n].empty() || out.shortest[n] > room) {
+            if (!error.empty()) error += '\n';
+            error += "message " + std::to_string(n) + " takes " + std::to_string(out.shortest[n]) +
+                     " bytes, but this program's index gives it " + std::to_string(room) + ": cut " +
+                     std::to_string(out.shortest[n] - std::min(out.shortest[n], room)) + " bytes";
+        }
+    }
+    if (!error.empty()) return false;
+    for (int n = 0; n < messageCount; ++n) {
+        if (isRepeat(n)) continue;
+        if (out.file.size() != index[n].fileOffset) {
+            error = "internal error: the index does not place message " + std::to_string(n) + " after the one before";
+            return false;
+        }
+        appendRecord(words[n], out.shortest[n], static_cast<size_t>(index[n].byteLength), out.file);
     }
     if (out.file.size() != static_cast<size_t>(messageFileLength)) {
         error = "internal error: the message file has " + std::to_string(out.file.size()) + " bytes";

@@ -43,5 +43,11 @@ size_t encodedSize(int word);
 // cut, when they do not fit.
 bool layoutMessageFile(const std::vector<std::vector<int>>& words, FileLayout& out, std::string& error);
 
+// Lays out the records of `words` in the places an existing index gives
+// them (the index of a program already built). Fails, naming the messages
+// and the bytes to cut, when a message does not fit its place.
+bool layoutInIndex(const std::vector<std::vector<int>>& words, const std::vector<MessageIndexEntry>& index,
+                   FileLayout& out, std::string& error);
+
 // The word numbers of a record, read back as the program reads them.
 std::vector<int> readRecord(const std::vector<uint8_t>& file, const MessageIndexEntry& entry);

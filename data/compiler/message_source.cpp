@@ -3,6 +3,7 @@
 // kept exactly as written, without the '|'.
 #include "data/compiler/message_source.h"
 
+#include "data/compiler/source_characters.h"
 #include "data/compiler/tokens.h"
 
 namespace {
@@ -33,26 +34,21 @@ void fillParagraph(const std::vector<std::string>& words, std::vector<std::strin
 
 std::string reflowSource(const std::string& source, const std::string& fileName,
                          std::vector<std::string>& errors) {
-    // Split into source lines; trailing line breaks at the end are ignored.
+    // Split into source lines; trailing line breaks at the end are ignored,
+    // and a line that ends in CR LF ends as if in LF alone.
     std::vector<std::string> sourceLines;
     size_t start = 0;
     while (start < source.size()) {
         size_t end = source.find('\n', start);
         if (end == std::string::npos) end = source.size();
-        sourceLines.push_back(source.substr(start, end - start));
+        size_t lineEnd = end > start && end < source.size() && source[end - 1] == '\r' ? end - 1 : end;
+        sourceLines.push_back(source.substr(start, lineEnd - start));
         start = end + 1;
     }
 
     for (size_t n = 0; n < sourceLines.size(); ++n) {
         const std::string& line = sourceLines[n];
-        for (size_t col = 0; col < line.size(); ++col) {
-            unsigned char c = static_cast<unsigned char>(line[col]);
-            if (c < 32 || c > 125) {
-                errors.push_back(fileName + ":" + std::to_string(n + 1) + ": character " +
-                                 std::to_string(c) + " in column " + std::to_string(col + 1) +
-                                 " is outside 32..125, the characters a message can hold");
-            }
-        }
+        checkSourceCharacters(line, fileName, n + 1, errors);
         // A word is one dictionary entry, whose window holds at most 63 characters.
         size_t wordAt = overlongWord(line);
         if (wordAt != std::string::npos) {

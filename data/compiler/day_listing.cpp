@@ -1,0 +1,133 @@
+// Listing the day kinds: the titles from the program's own table, names for
+// the seasons, which have none, and the message numbers of each range.
+#include "data/compiler/day_listing.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "data/compiler/message_layout.h"
+#include "data/day_kind_table.h"
+
+namespace {
+
+// The season kinds' names, as this tool calls them: the program prints no
+// title on those days.
+struct SeasonName {
+    int kind;
+    const char* name;
+};
+constexpr SeasonName seasonNames[] = {
+    {2, "Days after Epiphany"},
+    {5, "Septuagesima week (Friday to Thursday)"},
+    {6, "Sexagesima week (Friday to Thursday)"},
+    {7, "Quinquagesima to Shrove Tuesday"},
+    {10, "Lent up to the fourth Sunday"},
+    {13, "Lent from the fourth Sunday, and Holy Week"},
+    {16, "Easter season, from Holy Saturday"},
+    {20, "Ascensiontide"},
+    {22, "Pentecost week"},
+    {24, "Trinity season"},
+    {37, "The week before Advent"},
+    {39, "Advent"},
+    {43, "Christmas season (19 December to 5 January)"},
+};
+
+const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+
+std::string dayName(int kind) {
+    uint16_t title = DayTitles.dayKindTitle[kind];
+    if (title != noTitle) {
+        std::string t = &DayTitles.text[title];
+        while (!t.empty() && t.back() == '\n') t.pop_back();
+        return t;
+    }
+    for (const SeasonName& s : seasonNames) {
+        if (s.kind == kind) return s.name + std::string(" [season, no title]");
+    }
+    return "";
+}
+
+// The kind's messages that have a text of their own, as runs "a-b".
+std::string messageNumbers(int kind) {
+    const DayKindRow& row = DayKindTable[kind];
+    std::string list;
+    int runStart = -1, previous = -2;
+    auto closeRun = [&]() {
+        if (runStart < 0) return;
+        if (!list.empty()) list += ", ";
+        list += std::to_string(runStart);
+        if (previous > runStart) list += "-" + std::to_string(previous);
+    };
+    for (int n = row.firstMessage; n < row.firstMessage + row.messageCount; ++n) {
+        if (isRepeat(n)) continue;
+        if (n != previous + 1) {
+            closeRun();
+            runStart = n;
+        }
+        previous = n;
+    }
+    closeRun();
+    return list;
+}
+
+bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// The first date of `year` that has day kind `kind`, or "-".
+std::string sampleDate(int kind, int year, DateClassifier classify) {
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (classify == nullptr) return "-";
+    for (int month = 1; month <= 12; ++month) {
+        int days = monthDays[month - 1] + (month == 2 && isLeap(year) ? 1 : 0);
+        for (int day = 1; day <= days; ++day) {
+            int found = classify(year, month, day);
+            if (found < 0) return "-";
+            if (found == kind) return std::to_string(day) + " " + monthNames[month - 1];
+        }
+    }
+    return "-";
+}
+
+std::string heading(int year) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%-4s  %-17s  %-23s  %s\n", "kind", ("e.g. in " + std::to_string(year)).c_str(),
+                  "messages", "day");
+    return line;
+}
+
+std::string dayLine(int kind, int year, DateClassifier classify) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%4d  %-17s  %-23s  %s\n", kind, sampleDate(kind, year, classify).c_str(),
+                  messageNumbers(kind).c_str(), dayName(kind).c_str());
+    return line;
+}
+
+}  // namespace
+
+std::string listDays(int year, DateClassifier classify) {
+    std::string out = heading(year);
+    for (int kind = 0; kind < dayKindCount; ++kind) out += dayLine(kind, year, classify);
+    return out;
+}
+
+std::string listDaysShowing(int number, int year, DateClassifier classify) {
+    if (number < 0 || number >= messageCount) {
+        return "There is no message " + std::to_string(number) + "; messages are numbered 0 to " +
+               std::to_string(messageCount - 1) + ".\n";
+    }
+    if (number < helpPageCount) return "Message " + std::to_string(number) + " is a help page; no day shows it.\n";
+    int own = isRepeat(number) ? number - 1 : number;
+    std::string out = "Message " + std::to_string(number) + " can be shown on:\n";
+    if (isRepeat(number)) {
+        out = "Message " + std::to_string(number) + " has no text of its own: it shows message " +
+              std::to_string(own) + " again, which so comes up twice as often. It can be shown on:\n";
+    }
+    out += heading(year);
+    for (int kind = 0; kind < dayKindCount; ++kind) {
+        const DayKindRow& row = DayKindTable[kind];
+        if (number >= row.firstMessage && number < row.firstMessage + row.messageCount) {
+            out += dayLine(kind, year, classify);
+        }
+    }
+    return out;
+}
