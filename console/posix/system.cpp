@@ -3,12 +3,14 @@
 // clock for a test (faketime) move it for the program too.
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "console/platform.h"
+#include "console/posix/clock_values.h"
 #include "console/posix/terminal.h"
 
 namespace {
@@ -26,7 +28,11 @@ tm localNow(long* nanoseconds) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     tm local{};
-    localtime_r(&now.tv_sec, &local);
+    if (localtime_r(&now.tv_sec, &local) == nullptr) {
+        // Past the years a tm can hold: the year at its limit, never a year of the calendar.
+        local.tm_year = now.tv_sec < 0 ? INT_MIN : INT_MAX;
+        local.tm_mday = 1;
+    }
     if (nanoseconds != nullptr) *nanoseconds = now.tv_nsec;
     return local;
 }
@@ -59,13 +65,11 @@ void idleHundredths(uint8_t hundredths) {
 }
 
 Date getDate() {
-    tm local = localNow(nullptr);
-    return Date{static_cast<int16_t>(local.tm_year + 1900), static_cast<uint8_t>(local.tm_mon + 1),
-                static_cast<uint8_t>(local.tm_mday)};
+    return dateOf(localNow(nullptr));
 }
 
 uint32_t calendarSeconds() {
-    return static_cast<uint32_t>(time(nullptr));
+    return calendarSecondsOf(time(nullptr));
 }
 
 bool openFile(const char* name) {
