@@ -37,6 +37,12 @@ tm localNow(long* nanoseconds) {
     return local;
 }
 
+// Output for standard output that was lost (a full disk, a closed
+// descriptor) makes the run a failed one, as it does for any Unix tool.
+uint8_t exitCodeAfterOutput(uint8_t code) {
+    return terminal::standardOutputFailed() ? 1 : code;
+}
+
 }  // namespace
 
 namespace platform {
@@ -118,7 +124,7 @@ void closeAllFiles() {
 void endProcess(uint8_t code) {
     terminal::leaveCursorOnFreshLine();
     terminal::restore();
-    _exit(code);
+    _exit(exitCodeAfterOutput(code));
 }
 
 }  // namespace platform

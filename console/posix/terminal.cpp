@@ -37,11 +37,16 @@ struct TerminalState {
 };
 
 TerminalState state;
+bool standardOutputLost = false;  // a write to standard output failed
 
 void writeAll(int fd, const char* bytes, size_t n) {
     while (n > 0) {
         ssize_t done = ::write(fd, bytes, n);
-        if (done <= 0) return;  // nowhere to write: nothing more can be shown
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {  // nowhere to write: nothing more can be shown
+            if (fd == STDOUT_FILENO) standardOutputLost = true;
+            return;
+        }
         bytes += done;
         n -= static_cast<size_t>(done);
     }
@@ -234,6 +239,10 @@ void leaveAlternateScreen() {
 void restore() {
     flush();
     restoreNow();
+}
+
+bool standardOutputFailed() {
+    return standardOutputLost;
 }
 
 }  // namespace terminal
