@@ -187,6 +187,45 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "usr1: terminal as it was" terminal_kept
 fi
 
+if [ -f "$work/TAVIR.DAT" ]; then
+  # Keys the run does not take stay in the terminal's queue for the shell:
+  # of a paste at the key prompt, /W takes the second key and the shell runs
+  # the rest.
+  start
+  run "$program /M /D /W '!M0' '!N0'"
+  check "paste: keypress prompt" wait_for "Type any key to display message"
+  tm set-buffer -b typed 'xyecho PASTE-$((6*7))-KEPT'$'\r'
+  tm paste-buffer -b typed -d -t run
+  check "paste: run finishes" finished
+  check "paste: the shell gets the keys the run did not take" wait_for "PASTE-42-KEPT"
+  check "paste: exits 0" exit_code_is 0
+  check "paste: terminal as it was" terminal_kept
+
+  # A long paste reaches the shell whole, but for the one key taken.
+  start
+  run "$program /M /D /I"
+  check "long paste: keypress prompt" wait_for "Type any key to display message"
+  tm set-buffer -b typed "xv=$(printf 'a%.0s' $(seq 9980)); echo LONG-\${#v}-KEPT"$'\r'
+  tm paste-buffer -b typed -d -t run
+  check "long paste: run finishes" finished
+  check "long paste: the shell gets all the rest" wait_for "LONG-9980-KEPT"
+
+  # A signal ignored by the caller stays ignored, as nohup and trap "" expect.
+  start
+  run "(trap '' HUP INT; exec $program /M /D /W)"
+  check "ignored signals: keypress prompt" wait_for "Type any key to display message"
+  tm send-keys -t run Space
+  sleep 0.3
+  pkill -HUP -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir
+  pkill -INT -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir
+  sleep 0.5
+  check "ignored signals: the run goes on" hides "RUNDONE"
+  tm send-keys -t run Space
+  check "ignored signals: run finishes" finished
+  check "ignored signals: exits 0" exit_code_is 0
+  check "ignored signals: terminal as it was" terminal_kept
+fi
+
 # With no terminal at all the program still runs, on the standard streams.
 if [ -f "$work/TAVIR.DAT" ]; then
   (cd "$work" && setsid "$program" /M /D /I < /dev/null > plain.txt 2>&1; echo $? > plain-rc.txt)

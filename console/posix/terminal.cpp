@@ -115,13 +115,20 @@ void onStop(int signal) {
     errno = savedErrno;
 }
 
+// A signal the caller ignored (nohup, trap "" INT) stays ignored.
+bool ignoredAtStart(int signal) {
+    struct sigaction found {};
+    return sigaction(signal, nullptr, &found) == 0 && found.sa_handler == SIG_IGN;
+}
+
 void catchSignals() {
     // Every signal whose default is to end the process, but the crash signals,
     // which a debugger or sanitizer must see as they are.
     for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
                   SIGPIPE})
-        catchSignal(s, onSignal);
-    for (int s : {SIGTSTP, SIGTTIN, SIGTTOU}) catchSignal(s, onStop);
+        if (!ignoredAtStart(s)) catchSignal(s, onSignal);
+    for (int s : {SIGTSTP, SIGTTIN, SIGTTOU})
+        if (!ignoredAtStart(s)) catchSignal(s, onStop);
 }
 
 }  // namespace
