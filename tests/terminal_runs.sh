@@ -51,6 +51,8 @@ exit_code_is() { [ "$(cat "$work/rc.txt" 2>/dev/null)" = "$1" ]; }
 terminal_kept() { cmp -s "$work/before.txt" "$work/after.txt"; }
 shows() { screen | grep -qF -- "$1"; }
 hides() { ! screen | grep -qF -- "$1"; }
+# Sends a signal to the program running in the shell of the window.
+signal_run() { pkill "-$1" -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir; }
 
 cp "$build/TAVIR.DAT" "$work/" 2>/dev/null
 # One idle session keeps the server up while the test sessions come and go.
@@ -182,33 +184,32 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "usr1: keypress prompt" wait_for "Type any key to display message"
   tm send-keys -t run Space
   sleep 0.5
-  pkill -USR1 -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir
+  signal_run USR1
   check "usr1: run finishes" finished
   check "usr1: terminal as it was" terminal_kept
 fi
 
-if [ -f "$work/TAVIR.DAT" ]; then
-  # Keys the run does not take stay in the terminal's queue for the shell:
-  # of a paste at the key prompt, /W takes the second key and the shell runs
-  # the rest.
+# Keys the run does not take stay in the terminal's queue for the shell:
+# pastes the text at the keypress prompt of a run with these switches, and
+# waits for the shell to show what it made of the rest.
+paste_test() {
+  local name=$1 switches=$2 text=$3 shown=$4
   start
-  run "$program /M /D /W '!M0' '!N0'"
-  check "paste: keypress prompt" wait_for "Type any key to display message"
-  tm set-buffer -b typed 'xyecho PASTE-$((6*7))-KEPT'$'\r'
+  run "$program /M /D $switches"
+  check "$name: keypress prompt" wait_for "Type any key to display message"
+  tm set-buffer -b typed "$text"
   tm paste-buffer -b typed -d -t run
-  check "paste: run finishes" finished
-  check "paste: the shell gets the keys the run did not take" wait_for "PASTE-42-KEPT"
-  check "paste: exits 0" exit_code_is 0
-  check "paste: terminal as it was" terminal_kept
+  check "$name: run finishes" finished
+  check "$name: the shell gets the keys the run did not take" wait_for "$shown"
+  check "$name: exits 0" exit_code_is 0
+  check "$name: terminal as it was" terminal_kept
+}
 
+if [ -f "$work/TAVIR.DAT" ]; then
+  # The prompt takes x, /W takes y, the shell the rest.
+  paste_test "paste" "/W '!M0' '!N0'" 'xyecho PASTE-$((6*7))-KEPT'$'\r' "PASTE-42-KEPT"
   # A long paste reaches the shell whole, but for the one key taken.
-  start
-  run "$program /M /D /I"
-  check "long paste: keypress prompt" wait_for "Type any key to display message"
-  tm set-buffer -b typed "xv=$(printf 'a%.0s' $(seq 9980)); echo LONG-\${#v}-KEPT"$'\r'
-  tm paste-buffer -b typed -d -t run
-  check "long paste: run finishes" finished
-  check "long paste: the shell gets all the rest" wait_for "LONG-9980-KEPT"
+  paste_test "long paste" "/I" "xv=$(printf 'a%.0s' $(seq 9980)); echo LONG-\${#v}-KEPT"$'\r' "LONG-9980-KEPT"
 
   # A signal ignored by the caller stays ignored, as nohup and trap "" expect.
   start
@@ -216,8 +217,8 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "ignored signals: keypress prompt" wait_for "Type any key to display message"
   tm send-keys -t run Space
   sleep 0.3
-  pkill -HUP -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir
-  pkill -INT -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir
+  signal_run HUP
+  signal_run INT
   sleep 0.5
   check "ignored signals: the run goes on" hides "RUNDONE"
   tm send-keys -t run Space
