@@ -35,6 +35,14 @@ wait_for() {
   return 1
 }
 
+wait_for_file() {
+  for _ in $(seq 300); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 check() {
   local name=$1; shift
   if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; echo "--- screen ---"; screen; echo "--------------"; failures=$((failures + 1)); fi
@@ -174,7 +182,8 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "dumb: finishes" finished
   check "dumb: typed ab, Backspace, c shows ac" shows "What is your name? ac"
   check "dumb: title at column 0" bash -c "tmux -L $socket capture-pane -t run -p | grep -qx 'Christmas Day.'"
-  check "dumb: no line starts with a blank" bash -c "! tmux -L $socket capture-pane -t run -p | grep -q '^ '"
+  # From the prompt on: the command line above it may wrap at a blank.
+  check "dumb: no line starts with a blank" bash -c "! tmux -L $socket capture-pane -t run -p | sed -n '/What is your name?/,\$p' | grep -q '^ '"
   check "dumb: no escape sequences" bash -c "! tmux -L $socket capture-pane -t run -p -e | grep -q $'\x1b\\[[0-9;]*m'"
   check "dumb: terminal as it was" terminal_kept
 
@@ -191,15 +200,18 @@ fi
 
 # Keys the run does not take stay in the terminal's queue for the shell:
 # pastes the text at the keypress prompt of a run with these switches, and
-# waits for the shell to show what it made of the rest.
+# waits for the shell to show what it made of the rest. The shell's echo of
+# a long paste may scroll the end of the run off the screen, so the end is
+# told by the file that the run line writes last.
 paste_test() {
   local name=$1 switches=$2 text=$3 shown=$4
   start
+  rm -f "$work/after.txt"
   run "$program /M /D $switches"
   check "$name: keypress prompt" wait_for "Type any key to display message"
   tm set-buffer -b typed "$text"
   tm paste-buffer -b typed -d -t run
-  check "$name: run finishes" finished
+  check "$name: run finishes" wait_for_file "$work/after.txt"
   check "$name: the shell gets the keys the run did not take" wait_for "$shown"
   check "$name: exits 0" exit_code_is 0
   check "$name: terminal as it was" terminal_kept
