@@ -35,6 +35,14 @@ wait_for() {
   return 1
 }
 
+wait_for_file() {
+  for _ in $(seq 300); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 check() {
   local name=$1; shift
   if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; echo "--- screen ---"; screen; echo "--------------"; failures=$((failures + 1)); fi
@@ -51,6 +59,8 @@ exit_code_is() { [ "$(cat "$work/rc.txt" 2>/dev/null)" = "$1" ]; }
 terminal_kept() { cmp -s "$work/before.txt" "$work/after.txt"; }
 shows() { screen | grep -qF -- "$1"; }
 hides() { ! screen | grep -qF -- "$1"; }
+# Sends a signal to the program running in the shell of the window.
+signal_run() { pkill "-$1" -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir; }
 
 cp "$build/TAVIR.DAT" "$work/" 2>/dev/null
 # One idle session keeps the server up while the test sessions come and go.
@@ -208,7 +218,8 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "dumb: finishes" finished
   check "dumb: typed ab, Backspace, c shows ac" shows "What is your name? ac"
   check "dumb: title at column 0" bash -c "tmux -L $socket capture-pane -t run -p | grep -qx 'Christmas Day.'"
-  check "dumb: no line starts with a blank" bash -c "! tmux -L $socket capture-pane -t run -p | grep -q '^ '"
+  # From the prompt on: the command line above it may wrap at a blank.
+  check "dumb: no line starts with a blank" bash -c "! tmux -L $socket capture-pane -t run -p | sed -n '/What is your name?/,\$p' | grep -q '^ '"
   check "dumb: no escape sequences" bash -c "! tmux -L $socket capture-pane -t run -p -e | grep -q $'\x1b\\[[0-9;]*m'"
   check "dumb: terminal as it was" terminal_kept
 
@@ -218,9 +229,50 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "usr1: keypress prompt" wait_for "Type any key to display message"
   tm send-keys -t run Space
   sleep 0.5
-  pkill -USR1 -P "$(tm display-message -p -t run '#{pane_pid}')" -x tavir
+  signal_run USR1
   check "usr1: run finishes" finished
   check "usr1: terminal as it was" terminal_kept
+fi
+
+# Keys the run does not take stay in the terminal's queue for the shell:
+# pastes the text at the keypress prompt of a run with these switches, and
+# waits for the shell to show what it made of the rest. The shell's echo of
+# a long paste may scroll the end of the run off the screen, so the end is
+# told by the file that the run line writes last.
+paste_test() {
+  local name=$1 switches=$2 text=$3 shown=$4
+  start
+  rm -f "$work/after.txt"
+  run "$program /M /D $switches"
+  check "$name: keypress prompt" wait_for "Type any key to display message"
+  tm set-buffer -b typed "$text"
+  tm paste-buffer -b typed -d -t run
+  check "$name: run finishes" wait_for_file "$work/after.txt"
+  check "$name: the shell gets the keys the run did not take" wait_for "$shown"
+  check "$name: exits 0" exit_code_is 0
+  check "$name: terminal as it was" terminal_kept
+}
+
+if [ -f "$work/TAVIR.DAT" ]; then
+  # The prompt takes x, /W takes y, the shell the rest.
+  paste_test "paste" "/W '!M0' '!N0'" 'xyecho PASTE-$((6*7))-KEPT'$'\r' "PASTE-42-KEPT"
+  # A long paste reaches the shell whole, but for the one key taken.
+  paste_test "long paste" "/I" "xv=$(printf 'a%.0s' $(seq 9980)); echo LONG-\${#v}-KEPT"$'\r' "LONG-9980-KEPT"
+
+  # A signal ignored by the caller stays ignored, as nohup and trap "" expect.
+  start
+  run "(trap '' HUP INT; exec $program /M /D /W)"
+  check "ignored signals: keypress prompt" wait_for "Type any key to display message"
+  tm send-keys -t run Space
+  sleep 0.3
+  signal_run HUP
+  signal_run INT
+  sleep 0.5
+  check "ignored signals: the run goes on" hides "RUNDONE"
+  tm send-keys -t run Space
+  check "ignored signals: run finishes" finished
+  check "ignored signals: exits 0" exit_code_is 0
+  check "ignored signals: terminal as it was" terminal_kept
 fi
 
 # With no terminal at all the program still runs, on the standard streams.

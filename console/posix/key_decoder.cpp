@@ -47,13 +47,17 @@ void KeyDecoder::ground(uint8_t byte) {
         push(backspaceKey);
     } else if (byte == 13 || (byte == 10 && lineFeedIsEnter_)) {
         push(enterKey);
-    } else if (byte >= 0xC0 && byte <= 0xF7) {
-        // A multi-byte character is one key with no character the editor takes.
-        utf8Left_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
-        state_ = State::utf8;
-    } else {
+    } else if (!startCharacter(byte)) {
         push(byte);
     }
+}
+
+// A multi-byte character is one key with no character the editor takes.
+bool KeyDecoder::startCharacter(uint8_t byte) {
+    if (byte < 0xC0 || byte > 0xF7) return false;
+    utf8Left_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    state_ = State::utf8;
+    return true;
 }
 
 void KeyDecoder::feed(uint8_t byte) {
@@ -62,12 +66,16 @@ void KeyDecoder::feed(uint8_t byte) {
         ground(byte);
         break;
     case State::escape:
+        // Escape and the next key's byte at once is how a terminal sends Alt
+        // with that key: one key with no character, so that a key ends with
+        // its own bytes and never takes the first byte of the next.
         if (byte == '[' || byte == 'O') {
             state_ = State::sequence;
-        } else {
-            push(escapeKey);
+        } else if (byte == 27) {
+            push(escapeKey);  // the second Escape starts again
+        } else if (!startCharacter(byte)) {
+            push(0);
             state_ = State::ground;
-            ground(byte);
         }
         break;
     case State::sequence:

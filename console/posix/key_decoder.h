@@ -1,5 +1,7 @@
 // Turns the bytes a terminal sends into PC key codes: one key for each
 // escape sequence of a cursor or function key, Backspace as 8, Enter as 13.
+// A key is there as soon as its last byte is fed; only a broken sequence
+// (ended by a byte that cannot continue it) gives a key for that byte too.
 #pragma once
 
 #include <stdint.h>
@@ -21,6 +23,7 @@ private:
     enum class State { ground, escape, sequence, utf8 };
     void push(uint16_t key);
     void ground(uint8_t byte);
+    bool startCharacter(uint8_t byte);
 
     bool lineFeedIsEnter_;
     State state_ = State::ground;

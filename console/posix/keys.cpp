@@ -19,7 +19,9 @@ KeyDecoder& decoder() {
 
 bool inputEnded = false;
 
-// Waits up to timeoutMs (-1: for ever) for bytes and decodes them.
+// Waits up to timeoutMs (-1: for ever) for a byte and decodes it. One byte
+// at a time, so that no more is read than the keys the program takes: the
+// rest of a paste, or type-ahead, stays in the terminal's queue for the shell.
 void gather(int timeoutMs) {
     pollfd input{terminal::inputFd(), POLLIN, 0};
     int ready = poll(&input, 1, timeoutMs);
@@ -31,14 +33,14 @@ void gather(int timeoutMs) {
         if (decoder().waiting()) decoder().timeOut();
         return;
     }
-    unsigned char bytes[64];
-    ssize_t n = read(input.fd, bytes, sizeof bytes);
+    unsigned char byte = 0;
+    ssize_t n = read(input.fd, &byte, 1);
     if (n < 0 && errno == EINTR) return;
     if (n <= 0) {
         inputEnded = true;
         return;
     }
-    for (ssize_t i = 0; i < n; ++i) decoder().feed(bytes[i]);
+    decoder().feed(byte);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // clock for a test (faketime) move it for the program too.
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "console/platform.h"
+#include "console/posix/clock_values.h"
 #include "console/posix/terminal.h"
 
 namespace {
@@ -26,9 +28,19 @@ tm localNow(long* nanoseconds) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     tm local{};
-    localtime_r(&now.tv_sec, &local);
+    if (localtime_r(&now.tv_sec, &local) == nullptr) {
+        // Past the years a tm can hold: the year at its limit, never a year of the calendar.
+        local.tm_year = now.tv_sec < 0 ? INT_MIN : INT_MAX;
+        local.tm_mday = 1;
+    }
     if (nanoseconds != nullptr) *nanoseconds = now.tv_nsec;
     return local;
+}
+
+// Output for standard output that was lost (a full disk, a closed
+// descriptor) makes the run a failed one, as it does for any Unix tool.
+uint8_t exitCodeAfterOutput(uint8_t code) {
+    return terminal::standardOutputFailed() ? 1 : code;
 }
 
 }  // namespace
@@ -59,13 +71,11 @@ void idleHundredths(uint8_t hundredths) {
 }
 
 Date getDate() {
-    tm local = localNow(nullptr);
-    return Date{static_cast<int16_t>(local.tm_year + 1900), static_cast<uint8_t>(local.tm_mon + 1),
-                static_cast<uint8_t>(local.tm_mday)};
+    return dateOf(localNow(nullptr));
 }
 
 uint32_t calendarSeconds() {
-    return static_cast<uint32_t>(time(nullptr));
+    return calendarSecondsOf(time(nullptr));
 }
 
 bool openFile(const char* name) {
@@ -113,7 +123,7 @@ void closeAllFiles() {
 
 void endProcess(uint8_t code) {
     terminal::restore();
-    _exit(code);
+    _exit(exitCodeAfterOutput(code));
 }
 
 }  // namespace platform

@@ -37,11 +37,16 @@ struct TerminalState {
 };
 
 TerminalState state;
+bool standardOutputLost = false;  // a write to standard output failed
 
 void writeAll(int fd, const char* bytes, size_t n) {
     while (n > 0) {
         ssize_t done = ::write(fd, bytes, n);
-        if (done <= 0) return;  // nowhere to write: nothing more can be shown
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {  // nowhere to write: nothing more can be shown
+            if (fd == STDOUT_FILENO) standardOutputLost = true;
+            return;
+        }
         bytes += done;
         n -= static_cast<size_t>(done);
     }
@@ -110,13 +115,20 @@ void onStop(int signal) {
     errno = savedErrno;
 }
 
+// A signal the caller ignored (nohup, trap "" INT) stays ignored.
+bool ignoredAtStart(int signal) {
+    struct sigaction found {};
+    return sigaction(signal, nullptr, &found) == 0 && found.sa_handler == SIG_IGN;
+}
+
 void catchSignals() {
     // Every signal whose default is to end the process, but the crash signals,
     // which a debugger or sanitizer must see as they are.
     for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
                   SIGPIPE})
-        catchSignal(s, onSignal);
-    for (int s : {SIGTSTP, SIGTTIN, SIGTTOU}) catchSignal(s, onStop);
+        if (!ignoredAtStart(s)) catchSignal(s, onSignal);
+    for (int s : {SIGTSTP, SIGTTIN, SIGTTOU})
+        if (!ignoredAtStart(s)) catchSignal(s, onStop);
 }
 
 // A pipe or a file on standard output gets plain text, with the keys from
@@ -242,6 +254,10 @@ void leaveAlternateScreen() {
 void restore() {
     flush();
     restoreNow();
+}
+
+bool standardOutputFailed() {
+    return standardOutputLost;
 }
 
 }  // namespace terminal

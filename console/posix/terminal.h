@@ -34,4 +34,7 @@ void leaveAlternateScreen();
 // Puts the terminal back as it was found: on every way out.
 void restore();
 
+// Whether any output meant for standard output could not be written.
+bool standardOutputFailed();
+
 }  // namespace terminal

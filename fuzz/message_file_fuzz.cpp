@@ -1,0 +1,59 @@
+// The message file reader with the renderer, on the simulated PC: any
+// 63678-byte file, any message number. A message is shown, or the run ends
+// with "Message file data error" and exit code 1; nothing is read outside
+// the file or the tables.
+//
+// Input: two bytes of message number (big-endian, taken modulo the index
+// size), then the file. An input of a whole file's bytes is the file; a
+// shorter one is laid at the number's record in a file of zeros, so that a
+// seed of one real record reaches the reader at once.
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <vector>
+
+#include "console/sim/sim_pc.h"
+#include "data/message_tables.h"
+#include "fuzz/require.h"
+#include "messages/message_file.h"
+#include "messages/renderer.h"
+
+namespace {
+
+int16_t shownNumber = 0;
+
+void openAndShow() {
+    openMessageFile();
+    showMessage(shownNumber);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    shownNumber = static_cast<int16_t>(((data[0] << 8) | data[1]) % messageIndexSize);
+    const uint8_t* bytes = data + 2;
+    size_t count = size - 2;
+
+    std::vector<uint8_t> file(messageFileLength, 0);
+    if (count >= file.size()) {
+        memcpy(file.data(), bytes, file.size());
+    } else {
+        size_t at = MessageIndex[shownNumber].fileOffset;
+        memcpy(file.data() + at, bytes, count < file.size() - at ? count : file.size() - at);
+    }
+
+    SimPc pc;
+    pc.files["TAVIR.DAT"] = file;
+    int code = pc.call(openAndShow);
+    require(code == -1 || code == 1, "showing a message returns, or ends the run with exit code 1");
+    if (code == 1) {
+        // The text itself may lie past the right edge, after a long line.
+        require(pc.screen().find("Message file data error") != std::string::npos || pc.cursorNow().column == 0,
+                "a run that ends says Message file data error and its line break");
+    }
+    require(lineCount >= 0, "the line count never goes below 0");
+    require(pc.bytesReadFromFile <= file.size(), "no byte is read twice or from outside the file");
+    return 0;
+}

@@ -1,0 +1,82 @@
+// parseSwitches over any argument words, on the simulated PC, with name
+// prompts answered from the input. Whatever the words, the parse returns
+// with every setting in its range, or ends the run with "Invalid Parameter"
+// and exit code 1; it never depends on which switches exist.
+//
+// Input: one word a line, as many lines as there are words; after the first
+// empty line, the keys typed, one byte a key (13 is Enter, 8 Backspace).
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "console/sim/sim_pc.h"
+#include "fuzz/require.h"
+
+namespace {
+
+std::vector<char*> argv;
+
+void parse() {
+    parseSwitches(static_cast<int>(argv.size()) - 1, argv.data());
+}
+
+bool terminatedWithin(const char* text, size_t capacity) {
+    return memchr(text, '\0', capacity) != nullptr;
+}
+
+bool flag(int16_t value) {
+    return value == 0 || value == 1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string input(reinterpret_cast<const char*>(data), size);
+    size_t keysAt = input.find("\n\n");
+    std::string words = input.substr(0, keysAt);
+    std::string keys = keysAt == std::string::npos ? "" : input.substr(keysAt + 2);
+
+    // Argument words hold no zero byte: a zero ends the word, as in a real argv.
+    std::vector<std::string> storage{"TAVIR"};
+    for (size_t start = 0; start <= words.size() && !words.empty();) {
+        size_t end = words.find('\n', start);
+        if (end == std::string::npos) end = words.size();
+        storage.push_back(words.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+    argv.clear();
+    for (std::string& word : storage) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    SimPc pc;
+    for (unsigned char key : keys) pc.pressKey(key == 13 ? 0x1C0D : key == 8 ? 0x0E08 : key);
+    int code = pc.call(parse);
+
+    require(code == -1 || code == 1 || code == SimPc::outOfKeys,
+            "the parse returns, ends with exit code 1, or waits at a name prompt for more keys");
+    if (code == -1) {
+        require(settings.invalidParameter == 0, "a parse that returns found no bad word");
+        // A name typed at the prompt may say anything, but only after the prompt.
+        for (int r = 0; r < SimPc::rows; ++r) require(pc.row(r) != "Invalid Parameter", "a parse that returns printed no error");
+    }
+    if (code == 1) {
+        require(settings.invalidParameter == 1, "a parse that ends found a bad word");
+        std::string screen = pc.screen();
+        require(screen.size() >= 18 && screen.compare(screen.size() - 18, 18, "Invalid Parameter\n") == 0,
+                "a parse that ends says Invalid Parameter last");
+    }
+    require(settings.baseSeconds >= 0 && settings.baseSeconds <= 9, "baseSeconds is 0..9");
+    require(settings.secondsPerLine >= 0 && settings.secondsPerLine <= 9, "secondsPerLine is 0..9");
+    require(flag(settings.messageMode) && flag(settings.waitForKey) && flag(settings.dateMode) &&
+                flag(settings.invalidParameter),
+            "the flags are 0 or 1");
+    require(terminatedWithin(settings.messageFileName, fileNameCapacity), "the file name ends within its field");
+    require(terminatedWithin(settings.userName, userNameCapacity), "the name ends within its field");
+    require(settings.nameLength == static_cast<int16_t>(strlen(settings.userName)) || code == SimPc::outOfKeys,
+            "nameLength is the length of the name");
+    return 0;
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Whole runs with no terminal and odd standard streams: a full or closed
+# standard output, a closed standard input, a reader that goes away, and a
+# clock far in the future.
+# Usage: stream_runs.sh BUILD_DIR
+set -uo pipefail
+
+build=$(cd "$1" && pwd)
+program="$build/tavir"
+work=$(mktemp -d)
+failures=0
+trap 'rm -rf "$work"' EXIT
+cp "$build/TAVIR.DAT" "$work/"
+cd "$work" || exit 1
+
+check() {
+  local name=$1; shift
+  if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
+}
+
+# Runs the program with no controlling terminal, so that it uses the
+# standard streams; the redirections come in as the first argument.
+# Leaves the exit code in $rc and the output in out.txt.
+plain() {
+  local streams=$1; shift
+  eval "setsid \"\$program\" \"\$@\" $streams"
+  rc=$?
+}
+
+# Output that cannot be written ends the run with exit code 1.
+plain '< /dev/null > /dev/full' /M /D /I
+check "full standard output exits 1" test "$rc" = 1
+plain '< /dev/null >&-' /M /D /I
+check "closed standard output exits 1" test "$rc" = 1
+plain '< /dev/null > /dev/full' /X
+check "full standard output after a bad switch still exits 1" test "$rc" = 1
+plain '< /dev/null > out.txt' /M /D /I
+check "written standard output exits 0" test "$rc" = 0
+
+# A reader that has gone away ends the run by SIGPIPE, as for any Unix tool.
+(sleep 0.5; exec setsid "$program" /M /D /I < /dev/null) | true
+check "a closed pipe ends the run by SIGPIPE" test "${PIPESTATUS[0]}" = 141
+
+# A closed standard input is the end of input, not the message file: the
+# name prompt and the key prompt take Enter, as with /dev/null.
+plain '<&- > out.txt 2>&1' /M /D /I '!L'
+check "closed input exits 0" test "$rc" = 0
+plain '< /dev/null > expected.txt 2>&1' /M /D /I '!L'
+check "closed input runs as an empty one" cmp -s out.txt expected.txt
+( exec setsid "$program" /M /D '!M5' <&- > /dev/null 2>&1 ) &
+pid=$!
+for _ in $(seq 50); do
+  [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$program")" ] && break
+  sleep 0.05
+done
+sleep 0.3
+check "closed input: descriptor 0 is /dev/null, not the message file" \
+  test "$(readlink "/proc/$pid/fd/0" 2>/dev/null)" = /dev/null
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+
+# A clock past the 16-bit years is no year of the calendar's range.
+# (faketime is preloaded before the sanitizers' run-time in a sanitized build)
+ASAN_OPTIONS=verify_asan_link_order=0 faketime '67539-04-20 12:00:00' setsid "$program" /M /I < /dev/null > out.txt
+rc=$?
+check "year 67539 is refused" grep -q "only works from 1993 to 2013" out.txt
+check "year 67539 exits 1" test "$rc" = 1
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
