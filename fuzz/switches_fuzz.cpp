@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "calendar/church_year.h"
 #include "console/sim/sim_pc.h"
 #include "fuzz/require.h"
 
@@ -72,8 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(settings.baseSeconds >= 0 && settings.baseSeconds <= 9, "baseSeconds is 0..9");
     require(settings.secondsPerLine >= 0 && settings.secondsPerLine <= 9, "secondsPerLine is 0..9");
     require(flag(settings.messageMode) && flag(settings.waitForKey) && flag(settings.dateMode) &&
-                flag(settings.invalidParameter),
+                flag(settings.invalidParameter) && flag(settings.anyYear) && flag(settings.dateGiven) &&
+                flag(settings.messageFileNamed),
             "the flags are 0 or 1");
+    if (settings.dateGiven) {
+        const platform::Date& day = settings.givenDate;
+        require(day.year >= 1 && day.year <= 9999 && day.month >= 1 && day.month <= 12 && day.day >= 1 &&
+                    day.day <= daysInMonth(day.year, day.month),
+                "a given day is a real date");
+    }
     require(terminatedWithin(settings.messageFileName, fileNameCapacity), "the file name ends within its field");
     require(terminatedWithin(settings.userName, userNameCapacity), "the name ends within its field");
     require(settings.nameLength == static_cast<int16_t>(strlen(settings.userName)) || code == SimPc::outOfKeys,
