@@ -5,10 +5,7 @@
 set -uo pipefail
 
 source_dir=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/script_helpers.sh"
 ok() { echo "ok: $*"; }
 placeholder="This message has not been written yet."
 export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
@@ -45,5 +42,5 @@ cp "$source_dir/data/messages/254.txt" "$work/src/data/messages/254.txt"
 build
 [ "$("$tool" show 254 "$dat")" = "$original" ] && ok "after adding, show 254 gives its text" || fail "show 254 after adding"
 
-[ $failures -eq 0 ] && echo "all rebuild checks passed" || echo "$failures failed"
-[ $failures -eq 0 ]
+[ "$failures" -eq 0 ] || echo "$failures failed"
+finish "all rebuild checks passed"

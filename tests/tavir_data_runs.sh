@@ -7,10 +7,7 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 tool="$build/tavir-data"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/script_helpers.sh"
 ok() { echo "ok: $*"; }
 repeats=" 5 27 30 34 48 51 58 66 125 135 "
 # faketime preloads a library, which a sanitized program must be told to allow.
@@ -102,5 +99,5 @@ printf 'tavir-data: %s/254.txt:1:18: \xc3\xa9 (U+00E9) is not allowed; only prin
 head -3 "$work/err" | cmp -s - "$work/want" && [ ! -f "$work/curly.dat" ] &&
   ok "curly quotes and an accent are named with their code points" || { fail "curly quotes"; cat "$work/err"; }
 
-[ $failures -eq 0 ] && echo "all tavir-data runs passed" || echo "$failures failed"
-[ $failures -eq 0 ]
+[ "$failures" -eq 0 ] || echo "$failures failed"
+finish "all tavir-data runs passed"
