@@ -59,10 +59,14 @@ const CompiledDictionary& builtInDictionary() {
 std::vector<MessageIndexEntry> builtInIndex() { return {}; }
 #endif
 
+// Writes the whole file, or says it could not.
 bool writeFile(const std::string& path, const void* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return static_cast<bool>(out);
+    out.close();  // so that a failure to flush counts too
+    if (out) return true;
+    std::fprintf(stderr, "tavir-data: cannot write %s\n", path.c_str());
+    return false;
 }
 
 void reportErrors(const std::vector<std::string>& errors) {
@@ -91,11 +95,7 @@ int buildForThisProgram(const Options& o) {
         std::fprintf(stderr, "tavir-data: %s not written\n", o.messageFile.c_str());
         return 1;
     }
-    if (!writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size())) {
-        std::fprintf(stderr, "tavir-data: cannot write %s\n", o.messageFile.c_str());
-        return 1;
-    }
-    return 0;
+    return writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size()) ? 0 : 1;
 }
 
 int build(const Options& o) {
@@ -103,15 +103,8 @@ int build(const Options& o) {
     CompiledMessages c;
     if (!compileOrReport(o, c)) return 1;
     std::string source = generateTableSource(c);
-    if (!writeFile(o.tablesFile, source.data(), source.size())) {
-        std::fprintf(stderr, "tavir-data: cannot write %s\n", o.tablesFile.c_str());
-        return 1;
-    }
-    if (!writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size())) {
-        std::fprintf(stderr, "tavir-data: cannot write %s\n", o.messageFile.c_str());
-        return 1;
-    }
-    return 0;
+    if (!writeFile(o.tablesFile, source.data(), source.size())) return 1;
+    return writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size()) ? 0 : 1;
 }
 
 int show(const Options& o) {
