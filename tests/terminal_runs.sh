@@ -282,9 +282,10 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "no terminal: text on standard output" grep -q "[a-z]" "$work/plain.txt"
   check "no terminal: no escape sequences" bash -c "! grep -q $'\x1b' '$work/plain.txt'"
   # Keys from /dev/null come at once: the clock seeds the choice, so the same
-  # second gives the same message and other seconds others.
+  # second gives the same message and other seconds others. The clock stands
+  # still (-f), so a slow start cannot carry a run into the next second.
   seeded() {
-    (cd "$work" && ASAN_OPTIONS=verify_asan_link_order=0 faketime "2001-06-01 10:00:$1" "$program" /M /D /I \
+    (cd "$work" && ASAN_OPTIONS=verify_asan_link_order=0 faketime -f "2001-06-01 10:00:$1" "$program" /M /D /I \
       < /dev/null > "$2")
   }
   seeded 00 seed-a.txt; seeded 00 seed-b.txt; seeded 01 seed-c.txt; seeded 02 seed-d.txt
