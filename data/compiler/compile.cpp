@@ -10,8 +10,6 @@
 #include "data/compiler/capture_platform.h"
 #include "data/compiler/message_source.h"
 
-namespace {
-
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -20,6 +18,8 @@ bool readFile(const std::string& path, std::string& text) {
     text = s.str();
     return true;
 }
+
+namespace {
 
 // NNN.txt with NNN a message number: the number, else -1.
 int sourceNumber(const std::string& name) {

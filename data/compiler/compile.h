@@ -22,6 +22,9 @@ struct CompiledMessages {
     size_t placeholders = 0;
 };
 
+// Reads the whole file into `text`; false when it cannot be opened.
+bool readFile(const std::string& path, std::string& text);
+
 // Reads the sources of `messageDir` (NNN.txt) into texts, hasSource,
 // sourceFiles and tokens: each reflowed, a missing one given the placeholder,
 // a repeat the text below it. On failure `errors` says why.

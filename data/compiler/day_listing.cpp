@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "calendar/church_year.h"
 #include "data/compiler/message_layout.h"
 #include "data/day_kind_table.h"
 
@@ -71,14 +72,11 @@ std::string messageNumbers(int kind) {
     return list;
 }
 
-bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 // The first date of `year` that has day kind `kind`, or "-".
 std::string sampleDate(int kind, int year, DateClassifier classify) {
-    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (classify == nullptr) return "-";
     for (int month = 1; month <= 12; ++month) {
-        int days = monthDays[month - 1] + (month == 2 && isLeap(year) ? 1 : 0);
+        int days = daysInMonth(static_cast<int16_t>(year), static_cast<uint8_t>(month));
         for (int day = 1; day <= days; ++day) {
             int found = classify(year, month, day);
             if (found < 0) return "-";

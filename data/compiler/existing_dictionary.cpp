@@ -3,9 +3,7 @@
 #include "data/compiler/existing_dictionary.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "data/compiler/capture_platform.h"
 
@@ -48,13 +46,6 @@ std::vector<int> stemAndEnding(const CompiledDictionary& d, const Token& word, b
     return {};
 }
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string shownAsQuoted(const Token& t) {
     std::string q;
     for (char c : shownWindow(t)) q += c == static_cast<char>(lineBreakChar) ? std::string("\\n") : std::string(1, c);
@@ -70,7 +61,8 @@ std::string sourcePlace(const std::string& path, const std::string& text, size_t
     auto kept = [](char c) { return c != ' ' && c != '\n'; };
     size_t before = 0;
     for (size_t i = 0; i < offset && i < text.size(); ++i) before += kept(text[i]);
-    std::string source = readText(path);
+    std::string source;
+    readFile(path, source);  // a source gone since it was read has no place to name
     size_t line = 1, column = 1, lastLine = 1, lastColumn = 1;
     for (size_t i = 0; i < source.size(); ++i) {
         char c = source[i];

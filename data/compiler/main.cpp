@@ -107,17 +107,25 @@ int build(const Options& o) {
     return writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size()) ? 0 : 1;
 }
 
+// A message number given as an argument, 0..270; -1, after saying so, for
+// any other word.
+long messageNumberArgument(const std::string& word) {
+    char* end = nullptr;
+    long n = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || n < 0 || n >= messageCount) {
+        std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", word.c_str());
+        return -1;
+    }
+    return n;
+}
+
 int show(const Options& o) {
     if (o.arguments.empty() || o.arguments.size() > 2) {
         std::fputs(usage, stderr);
         return 2;
     }
-    char* end = nullptr;
-    long n = std::strtol(o.arguments[0].c_str(), &end, 10);
-    if (*end != '\0' || n < 0 || n >= messageCount) {
-        std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", o.arguments[0].c_str());
-        return 2;
-    }
+    long n = messageNumberArgument(o.arguments[0]);
+    if (n < 0) return 2;
     // A file is read as the program built with this tool reads it; the
     // texts alone are shown as compiled with a dictionary of their own.
     CompiledMessages c;
@@ -168,12 +176,8 @@ int days(const Options& o) {
         std::fputs(listDays(year, dayKindOfDate).c_str(), stdout);
         return 0;
     }
-    char* end = nullptr;
-    long n = std::strtol(o.arguments[0].c_str(), &end, 10);
-    if (o.arguments[0].empty() || *end != '\0' || n < 0 || n >= messageCount) {
-        std::fprintf(stderr, "tavir-data: no message %s (0..270)\n", o.arguments[0].c_str());
-        return 2;
-    }
+    long n = messageNumberArgument(o.arguments[0]);
+    if (n < 0) return 2;
     std::fputs(listDaysShowing(static_cast<int>(n), year, dayKindOfDate).c_str(), stdout);
     return 0;
 }
