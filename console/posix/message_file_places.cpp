@@ -21,33 +21,29 @@ bool isSet(const char* value) {
     return value != nullptr && value[0] != '\0';
 }
 
-// Joins the parts into path; false when they do not fit.
-bool join(char* path, size_t capacity, const char* first, size_t firstLength, const char* rest) {
-    int n = snprintf(path, capacity, "%.*s%s", static_cast<int>(firstLength), first, rest);
+// Whether snprintf's result, n, fitted in capacity bytes.
+bool fitted(int n, size_t capacity) {
     return n >= 0 && static_cast<size_t>(n) < capacity;
 }
 
 }  // namespace
 
 bool placePath(const PlaceInputs& in, int place, const char* name, char* path, size_t capacity) {
-    char rest[pathCapacity];
     switch (place) {
     case 0:  // a user's own message set; the base directory rules ignore a relative value
         if (isSet(in.dataHome) && in.dataHome[0] == '/') {
-            snprintf(rest, sizeof rest, "/tavir/%s", name);
-            return join(path, capacity, in.dataHome, strlen(in.dataHome), rest);
+            return fitted(snprintf(path, capacity, "%s/tavir/%s", in.dataHome, name), capacity);
         }
         if (!isSet(in.home)) return false;
-        snprintf(rest, sizeof rest, "/.local/share/tavir/%s", name);
-        return join(path, capacity, in.home, strlen(in.home), rest);
+        return fitted(snprintf(path, capacity, "%s/.local/share/tavir/%s", in.home, name), capacity);
     case 1:
     case 2: {
         if (!isSet(in.programPath)) return false;
         const char* slash = strrchr(in.programPath, '/');
         if (slash == nullptr) return false;
-        size_t folderLength = static_cast<size_t>(slash - in.programPath) + 1;  // with its slash
-        snprintf(rest, sizeof rest, "%s%s", place == 1 ? "" : TAVIR_DATA_FROM_BIN "/", name);
-        return join(path, capacity, in.programPath, folderLength, rest);
+        int folderLength = static_cast<int>(slash - in.programPath) + 1;  // with its slash
+        const char* below = place == 1 ? "" : TAVIR_DATA_FROM_BIN "/";
+        return fitted(snprintf(path, capacity, "%.*s%s%s", folderLength, in.programPath, below, name), capacity);
     }
     default:
         return false;

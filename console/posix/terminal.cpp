@@ -17,6 +17,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/posix/write_all.h"
+
 namespace terminal {
 namespace {
 
@@ -39,17 +41,10 @@ struct TerminalState {
 TerminalState state;
 bool standardOutputLost = false;  // a write to standard output failed
 
-void writeAll(int fd, const char* bytes, size_t n) {
-    while (n > 0) {
-        ssize_t done = ::write(fd, bytes, n);
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) {  // nowhere to write: nothing more can be shown
-            if (fd == STDOUT_FILENO) standardOutputLost = true;
-            return;
-        }
-        bytes += done;
-        n -= static_cast<size_t>(done);
-    }
+// Nowhere to write means nothing more can be shown; for standard output it
+// is remembered, for the exit code.
+void writeOut(int fd, const char* bytes, size_t n) {
+    if (!writeAll(fd, bytes, n) && fd == STDOUT_FILENO) standardOutputLost = true;
 }
 
 int outputFd() {
@@ -61,8 +56,8 @@ void restoreNow() {
     if (state.fd < 0) return;
     const char* undo = "\x1b[0m\x1b[?7h";
     if (!state.dumb) {
-        if (state.autoWrapOff) writeAll(state.fd, undo, strlen(undo));
-        if (state.alternate) writeAll(state.fd, "\x1b[?1049l", 8);
+        if (state.autoWrapOff) writeOut(state.fd, undo, strlen(undo));
+        if (state.alternate) writeOut(state.fd, "\x1b[?1049l", 8);
     }
     state.autoWrapOff = false;
     state.alternate = false;
@@ -74,7 +69,7 @@ void restoreNow() {
 // middle of an escape sequence, so it is dropped. A line break keeps the
 // shell's prompt off the text on the screen.
 void onSignal(int signal) {
-    if (state.fd >= 0) writeAll(state.fd, "\r\n", 2);
+    if (state.fd >= 0) writeOut(state.fd, "\r\n", 2);
     restoreNow();
     ::signal(signal, SIG_DFL);
     raise(signal);  // delivered as the handler returns, and ends the process
@@ -90,8 +85,8 @@ void catchSignal(int signal, void (*handler)(int)) {
 void applyRunSettings(bool alternate, bool autoWrapOff) {
     tcsetattr(state.fd, TCSANOW, &state.raw);
     state.rawSet = true;
-    if (autoWrapOff) writeAll(state.fd, "\x1b[?7l", 5);
-    if (alternate) writeAll(state.fd, "\x1b[?1049h", 8);
+    if (autoWrapOff) writeOut(state.fd, "\x1b[?7l", 5);
+    if (alternate) writeOut(state.fd, "\x1b[?1049h", 8);
     state.autoWrapOff = autoWrapOff;
     state.alternate = alternate;
 }
@@ -209,7 +204,7 @@ int inputFd() {
 void write(const char* bytes, size_t n) {
     if (state.used + n > sizeof state.out) flush();
     if (n > sizeof state.out) {
-        writeAll(outputFd(), bytes, n);
+        writeOut(outputFd(), bytes, n);
         return;
     }
     memcpy(state.out + state.used, bytes, n);
@@ -221,7 +216,7 @@ void write(const char* text) {
 }
 
 void flush() {
-    writeAll(outputFd(), state.out, state.used);
+    writeOut(outputFd(), state.out, state.used);
     state.used = 0;
 }
 

@@ -4,7 +4,7 @@
 #include <string.h>
 #include <unistd.h>
 
-#include <errno.h>
+#include "console/posix/write_all.h"
 
 // Every switch the parser takes has a row here that begins "  " and the
 // switch; a test holds the two together.
@@ -34,27 +34,11 @@ const char usageText[] =
     "$XDG_DATA_HOME/tavir (or ~/.local/share/tavir), then in the program's own\n"
     "folder, then in ../share/tavir from there. See tavir(1).\n";
 
-namespace {
-
-bool writeAll(const char* text) {
-    size_t left = strlen(text);
-    while (left > 0) {
-        ssize_t n = write(STDOUT_FILENO, text, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
-
 int answerUsageWords(int argc, char** argv) {
     if (argc != 2) return -1;
     const char* answer = nullptr;
     if (strcmp(argv[1], "--help") == 0) answer = usageText;
     else if (strcmp(argv[1], "--version") == 0) answer = "tavir " TAVIR_VERSION "\n";
     else return -1;
-    return writeAll(answer) ? 0 : 1;
+    return writeAll(STDOUT_FILENO, answer, strlen(answer)) ? 0 : 1;
 }
