@@ -7,15 +7,13 @@ set -uo pipefail
 
 build=$(cd "$1" && pwd)
 program="$build/tavir"
-work=$(mktemp -d)
-failures=0
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/script_helpers.sh"
 cp "$build/TAVIR.DAT" "$work/"
 cd "$work" || exit 1
 
 check() {
   local name=$1; shift
-  if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
+  if "$@"; then echo "ok: $name"; else fail "$name"; fi
 }
 
 # Runs the program with no controlling terminal, so that it uses the
@@ -66,5 +64,4 @@ rc=$?
 check "year 67539 is refused" grep -q "only works from 1993 to 2013" out.txt
 check "year 67539 exits 1" test "$rc" = 1
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish "odd standard streams and a far clock"
