@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ Parsed parse(std::vector<std::string> args, const std::string& keys = "") {
     argv.clear();
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    SimPc pc;
+    SimRun pc;
     pc.typeKeys(keys);
     int code = pc.call([] { parseSwitches(static_cast<int>(words.size()), argv.data()); });
     return Parsed{code, pc.screen(), settings, pc.bells};

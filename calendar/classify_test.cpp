@@ -8,7 +8,7 @@
 
 #include "app/run.h"
 #include "calendar/church_year.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "data/calendar_tables.h"
 #include "data/message_tables.h"
 
@@ -21,7 +21,7 @@ struct Classified {
 };
 
 Classified classifyOn(int16_t year, uint8_t month, uint8_t day) {
-    SimPc pc;
+    SimRun pc;
     pc.date = {year, month, day};
     int rc = pc.call([] { classifyToday(); });
     return {rc, dayKind, dayNumber};
@@ -118,7 +118,7 @@ TEST(Classify, DayNumbersCountTheLeapDay) {
 }
 
 TEST(Classify, YearIndexPicksTheYearsRow) {
-    SimPc pc;
+    SimRun pc;
     pc.date = {2013, 6, 1};
     ASSERT_EQ(pc.call([] { classifyToday(); }), -1);
     EXPECT_EQ(yearIndex, 20);
@@ -164,7 +164,7 @@ const char yearMessage[] =
 TEST(Classify, YearsOutsideTheTablesEndTheRun) {
     const platform::Date outside[] = {{1992, 12, 31}, {2014, 1, 1}, {1980, 1, 1}, {2099, 6, 15}};
     for (const platform::Date& date : outside) {
-        SimPc pc;
+        SimRun pc;
         pc.date = date;
         EXPECT_EQ(pc.call([] { classifyToday(); }), 1) << date.year;
         EXPECT_EQ(pc.screen(), yearMessage) << pc.describe();
@@ -175,7 +175,7 @@ TEST(Classify, YearsOutsideTheTablesEndTheRun) {
 // any year. Start-up here runs up to the classification with a message file
 // of the right length.
 TEST(Classify, OnlyDatedModeChecksTheYear) {
-    SimPc pc;
+    SimRun pc;
     pc.date = {1992, 12, 31};
     pc.files["TAVIR.DAT"] = std::vector<uint8_t>(messageFileLength, 0);
 

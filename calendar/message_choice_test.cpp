@@ -8,7 +8,7 @@
 
 #include "calendar/classify.h"
 #include "calendar/random.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "data/day_kind_table.h"
 
 namespace {
@@ -106,7 +106,7 @@ TEST(DayTitle, PrintedBeforeTheMessage) {
         {{2008, 1, 3}, ""},   // Christmas season
     };
     for (const TitleCase& c : cases) {
-        SimPc pc;
+        SimRun pc;
         pc.date = c.date;
         ASSERT_EQ(pc.call([] {
             classifyToday();
@@ -119,7 +119,7 @@ TEST(DayTitle, PrintedBeforeTheMessage) {
 // A title ends in two line breaks: the message begins after a blank row, at
 // the start of its line.
 TEST(DayTitle, EndsWithABlankLine) {
-    SimPc pc;
+    SimRun pc;
     pc.date = {2008, 12, 25};
     ASSERT_EQ(pc.call([] {
         classifyToday();
@@ -132,7 +132,7 @@ TEST(DayTitle, EndsWithABlankLine) {
 // Every titled day kind prints its own title.
 TEST(DayTitle, EveryFeastHasItsTitle) {
     for (uint16_t kind = 0; kind < dayKindCount; ++kind) {
-        SimPc pc;
+        SimRun pc;
         static uint16_t chosen;
         chosen = kind;
         ASSERT_EQ(pc.call([] {

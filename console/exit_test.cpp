@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/screen.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void runThenExit() {
 }
 
 TEST(ExitProgram, UnchangedModeKeepsTheScreenAndBlanksARow) {
-    SimPc pc;
+    SimRun pc;
     pc.cursor[0] = {2, 0};
     pc.typeKeys("k");
     EXPECT_EQ(pc.call(runThenExit), 1);
@@ -30,7 +30,7 @@ TEST(ExitProgram, UnchangedModeKeepsTheScreenAndBlanksARow) {
 }
 
 TEST(ExitProgram, BlanksStartWhereTheCursorStands) {
-    SimPc pc;
+    SimRun pc;
     pc.call([] {
         adoptTextMode();
         putString("abc");
@@ -44,13 +44,13 @@ TEST(ExitProgram, BlanksStartWhereTheCursorStands) {
 }
 
 TEST(ExitProgram, ChangedModeAsksForAKeyAndGivesTheModeBack) {
-    SimPc pc;
+    SimRun pc;
     pc.mode = 1;
     pc.typeKeys("k");
     // Look at the screen while the prompt waits: run out of keys after it.
-    SimPc waiting;
+    SimRun waiting;
     waiting.mode = 1;
-    EXPECT_EQ(waiting.call(runThenExit), SimPc::outOfKeys);
+    EXPECT_EQ(waiting.call(runThenExit), SimRun::outOfKeys);
     EXPECT_EQ(waiting.row(0), "Some text");
     EXPECT_EQ(waiting.row(1), "Type any key to resume");
     EXPECT_EQ(waiting.attributeAt(1, 0), 0x07);
@@ -63,7 +63,7 @@ TEST(ExitProgram, ChangedModeAsksForAKeyAndGivesTheModeBack) {
 }
 
 TEST(BreakChecking, OffDuringTheRunAndGivenBackOnlyWhenItWasOn) {
-    SimPc on;
+    SimRun on;
     on.breakChecking = 1;
     static uint8_t during;
     on.call([] {
@@ -75,7 +75,7 @@ TEST(BreakChecking, OffDuringTheRunAndGivenBackOnlyWhenItWasOn) {
     EXPECT_EQ(on.breakChecking, 1);
     EXPECT_EQ(on.breakSets, (std::vector<uint8_t>{0, 1}));
 
-    SimPc off;
+    SimRun off;
     off.call([] {
         saveBreakState();
         exitProgram(0);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/screen.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void editName() {
 }
 
 TEST(EditLine, BackspaceRubsOutTheLastCharacter) {
-    SimPc pc;
+    SimRun pc;
     pc.typeKeys("ab\bc\n");
     EXPECT_EQ(pc.call(editName), -1);
     EXPECT_STREQ(line, "ac");
@@ -29,14 +29,14 @@ TEST(EditLine, BackspaceRubsOutTheLastCharacter) {
 }
 
 TEST(EditLine, EnterOnAnEmptyLineGivesTheEmptyString) {
-    SimPc pc;
+    SimRun pc;
     pc.typeKeys("\n");
     pc.call(editName);
     EXPECT_STREQ(line, "");
 }
 
 TEST(EditLine, FullBufferRingsAndBackspaceMakesRoom) {
-    SimPc pc;
+    SimRun pc;
     pc.typeKeys(std::string(19, 'x') + "yz\bw\n");
     pc.call(editName);
     EXPECT_STREQ(line, "xxxxxxxxxxxxxxxxxxw");
@@ -45,7 +45,7 @@ TEST(EditLine, FullBufferRingsAndBackspaceMakesRoom) {
 }
 
 TEST(EditLine, BackspaceAtTheStartRingsAndStaysPut) {
-    SimPc pc;
+    SimRun pc;
     pc.typeKeys("\b\n");
     pc.call(editName);
     EXPECT_EQ(pc.bells, 1);
@@ -54,7 +54,7 @@ TEST(EditLine, BackspaceAtTheStartRingsAndStaysPut) {
 }
 
 TEST(EditLine, KeysWithoutAPrintableCharacterRingTheBell) {
-    SimPc pc;
+    SimRun pc;
     for (uint16_t key : {0x4800, 0x3B00, 0x0F09, 0x011B, 0x2E03, 0x007F, 0x00E9}) pc.pressKey(key);
     pc.typeKeys("q\n");
     pc.call(editName);
@@ -64,7 +64,7 @@ TEST(EditLine, KeysWithoutAPrintableCharacterRingTheBell) {
 }
 
 TEST(KeyWaiting, LeavesTheKeyInTheBuffer) {
-    SimPc pc;
+    SimRun pc;
     pc.pressKey('k', 2);
     static bool answers[4];
     static uint16_t key;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(PauseSeconds, EndsAtTheFractionOfASecondItBeganAt) {
         {{12, 59, 59, 50}, 1, 1, {13, 0, 0, 50}},
     };
     for (const PauseCase& c : cases) {
-        SimPc pc;
+        SimRun pc;
         pc.clock = c.start;
         pc.clockStep = c.clockStep;
         pauseLength = c.seconds;
@@ -38,7 +38,7 @@ TEST(PauseSeconds, EndsAtTheFractionOfASecondItBeganAt) {
 }
 
 TEST(PauseSeconds, ReadsNoKey) {
-    SimPc pc;
+    SimRun pc;
     pc.typeKeys("x");
     pc.call([] { pauseSeconds(1); });
     EXPECT_EQ(pc.keys.size(), 1u);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST(AdoptTextMode, ChoosesModeAndAttributeFromTheStartMode) {
         {3, 0x0E, {}}, {2, 0x0F, {}}, {7, 0x0F, {2}}, {1, 0x0E, {3}}, {0, 0x0E, {3}}, {0x13, 0x0E, {3}},
     };
     for (const auto& c : cases) {
-        SimPc pc;
+        SimRun pc;
         pc.mode = c.startMode;
         pc.cells[0][4][0].character = 'x';  // something already on the screen
         pc.cursor[0] = {4, 1};
@@ -32,7 +32,7 @@ TEST(AdoptTextMode, ChoosesModeAndAttributeFromTheStartMode) {
 }
 
 TEST(AdoptTextMode, KeepsTheActivePage) {
-    SimPc pc;
+    SimRun pc;
     pc.mode = 7;
     pc.activePage = 1;
     pc.call([] { adoptTextMode(); });
@@ -40,7 +40,7 @@ TEST(AdoptTextMode, KeepsTheActivePage) {
 }
 
 TEST(PutChar, WritesCellsAndBreaksLinesOnlyAtLineFeed) {
-    SimPc pc;
+    SimRun pc;
     pc.call([] {
         consoleState.attribute = 0x0E;
         putString("ab\r\x07");
@@ -52,7 +52,7 @@ TEST(PutChar, WritesCellsAndBreaksLinesOnlyAtLineFeed) {
 }
 
 TEST(PutChar, LineFeedOnTheLastRowScrolls) {
-    SimPc pc;
+    SimRun pc;
     pc.cursor[0] = {24, 10};
     pc.cells[0][1][0].character = 'k';
     pc.call([] { putString("z\n"); });
@@ -64,7 +64,7 @@ TEST(PutChar, LineFeedOnTheLastRowScrolls) {
 }
 
 TEST(PutChar, RunsPastTheRightEdgeWithoutChangingRow) {
-    SimPc pc;
+    SimRun pc;
     pc.cursor[0] = {3, 0};
     pc.call([] {
         for (int i = 0; i < 80; ++i) putChar('#');
@@ -82,7 +82,7 @@ TEST(PutChar, RunsPastTheRightEdgeWithoutChangingRow) {
 }
 
 TEST(PutChar, ColumnCountsInEightBits) {
-    SimPc pc;
+    SimRun pc;
     pc.cursor[0] = {2, 255};
     pc.call([] { putChar('x'); });
     EXPECT_EQ(pc.cursorNow().column, 0);
@@ -90,7 +90,7 @@ TEST(PutChar, ColumnCountsInEightBits) {
 }
 
 TEST(EraseLine, WipesThePromptAndReturnsToColumnZero) {
-    SimPc pc;
+    SimRun pc;
     pc.cursor[0] = {5, 0};
     pc.call([] {
         consoleState.attribute = 0x0E;
@@ -116,7 +116,7 @@ TEST(ToUpper, ChangesOnlyLowerCaseLetters) {
 }
 
 TEST(RingBell, SoundsWithoutMovingTheCursor) {
-    SimPc pc;
+    SimRun pc;
     pc.cursor[0] = {1, 7};
     pc.call([] { ringBell(); });
     EXPECT_EQ(pc.bells, 1);

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "data/message_tables.h"
 #include "fuzz/require.h"
 #include "messages/message_file.h"
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         memcpy(file.data() + at, bytes, count < file.size() - at ? count : file.size() - at);
     }
 
-    SimPc pc;
+    SimRun pc;
     pc.files["TAVIR.DAT"] = file;
     int code = pc.call(openAndShow);
     require(code == -1 || code == 1, "showing a message returns, or ends the run with exit code 1");

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/compiler/message_source.h"
-#include "data/compiler/tokens.h"
+#include "tavir-data/message_source.h"
+#include "tavir-data/tokens.h"
 #include "fuzz/require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

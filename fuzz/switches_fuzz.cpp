@@ -14,7 +14,7 @@
 
 #include "app/settings.h"
 #include "calendar/church_year.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "fuzz/require.h"
 
 namespace {
@@ -53,16 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string& word : storage) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    SimPc pc;
+    SimRun pc;
     for (unsigned char key : keys) pc.pressKey(key == 13 ? 0x1C0D : key == 8 ? 0x0E08 : key);
     int code = pc.call(parse);
 
-    require(code == -1 || code == 1 || code == SimPc::outOfKeys,
+    require(code == -1 || code == 1 || code == SimRun::outOfKeys,
             "the parse returns, ends with exit code 1, or waits at a name prompt for more keys");
     if (code == -1) {
         require(settings.invalidParameter == 0, "a parse that returns found no bad word");
         // A name typed at the prompt may say anything, but only after the prompt.
-        for (int r = 0; r < SimPc::rows; ++r) require(pc.row(r) != "Invalid Parameter", "a parse that returns printed no error");
+        for (int r = 0; r < SimRun::rows; ++r) require(pc.row(r) != "Invalid Parameter", "a parse that returns printed no error");
     }
     if (code == 1) {
         require(settings.invalidParameter == 1, "a parse that ends found a bad word");
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     require(terminatedWithin(settings.messageFileName, fileNameCapacity), "the file name ends within its field");
     require(terminatedWithin(settings.userName, userNameCapacity), "the name ends within its field");
-    require(settings.nameLength == static_cast<int16_t>(strlen(settings.userName)) || code == SimPc::outOfKeys,
+    require(settings.nameLength == static_cast<int16_t>(strlen(settings.userName)) || code == SimRun::outOfKeys,
             "nameLength is the length of the name");
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "app/settings.h"
 #include "console/platform.h"
 #include "console/screen.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "messages/renderer.h"
 
 namespace {
@@ -76,7 +76,7 @@ private:
 std::vector<MessageIndexEntry> fixtureIndex;
 int16_t messageToShow = 0;
 
-void installFixture(SimPc& pc, const MessageFileBuilder& builder, size_t length = messageFileLength) {
+void installFixture(SimRun& pc, const MessageFileBuilder& builder, size_t length = messageFileLength) {
     pc.files["TAVIR.DAT"] = builder.file(length);
     fixtureIndex = builder.index();
 }
@@ -88,7 +88,7 @@ void openAndShow() {
     showMessage(messageToShow);
 }
 
-int show(SimPc& pc, int16_t message) {
+int show(SimRun& pc, int16_t message) {
     messageToShow = message;
     return pc.call(openAndShow);
 }
@@ -102,7 +102,7 @@ class MessageFileLength : public testing::TestWithParam<size_t> {};
 TEST_P(MessageFileLength, OtherThanTheOneLengthIsADataError) {
     MessageFileBuilder builder;
     builder.add({1, 2, 3});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder, GetParam());
     EXPECT_EQ(pc.call(openMessageFile), 1);
     EXPECT_EQ(pc.row(0), dataError) << pc.describe();
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, MessageFileLength, testing::Values(63677, 6367
 TEST(OpenMessageFile, AcceptsTheRightLengthAndLeavesTheFileOpen) {
     MessageFileBuilder builder;
     builder.add({1});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     EXPECT_EQ(pc.call(openMessageFile), -1);
     EXPECT_TRUE(pc.fileOpen);
@@ -126,7 +126,7 @@ TEST(OpenMessageFile, AcceptsTheRightLengthAndLeavesTheFileOpen) {
 TEST(OpenMessageFile, OpensTheFileNamedInTheSettings) {
     MessageFileBuilder builder;
     builder.add({1});
-    SimPc pc;
+    SimRun pc;
     pc.files["OTHER.DAT"] = builder.file();
     EXPECT_EQ(pc.call([] {
         settings.messageFileName[0] = 'O';  // "OAVIR.DAT" does not exist
@@ -142,7 +142,7 @@ TEST(OpenMessageFile, OpensTheFileNamedInTheSettings) {
 }
 
 TEST(OpenMessageFile, AMissingFileCannotBeOpened) {
-    SimPc pc;
+    SimRun pc;
     EXPECT_EQ(pc.call(openMessageFile), 1);
     EXPECT_EQ(pc.row(0), "Unable to open message file") << pc.describe();
     EXPECT_FALSE(pc.fileOpen);
@@ -151,7 +151,7 @@ TEST(OpenMessageFile, AMissingFileCannotBeOpened) {
 TEST(OpenMessageFile, TheDefaultNameIsLookedForInTheOtherPlacesAfterTheCurrentFolder) {
     MessageFileBuilder builder;
     builder.add({1});
-    SimPc pc;
+    SimRun pc;
     pc.otherPlaces = {"first/", "second/"};
     pc.files["second/TAVIR.DAT"] = builder.file();
     EXPECT_EQ(pc.call(openMessageFile), -1) << pc.describe();
@@ -165,7 +165,7 @@ TEST(OpenMessageFile, ANamedFileIsLookedForOnlyWhereItIsNamed) {
     MessageFileBuilder builder;
     builder.add({1});
     for (const char* word : {"/FTAVIR.DAT", "/fOTHER.DAT"}) {
-        SimPc pc;
+        SimRun pc;
         pc.otherPlaces = {"elsewhere/"};
         pc.files["elsewhere/TAVIR.DAT"] = builder.file();
         pc.files["elsewhere/OTHER.DAT"] = builder.file();
@@ -180,7 +180,7 @@ TEST(OpenMessageFile, ANamedFileIsLookedForOnlyWhereItIsNamed) {
 TEST(ShowMessage, ReadsWordNumbersOfOneAndTwoBytes) {
     MessageFileBuilder builder;
     builder.add({7, 0, 127, 128 + 1, 0, 128 + 25, 99, 128, 5, 5, 128 + 20, 17});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     EXPECT_EQ(show(pc, 0), -1) << pc.describe();
     EXPECT_EQ(pc.screen(), "7 0 127 128 3299 5 5 2577\n");
@@ -192,7 +192,7 @@ TEST(ShowMessage, ReadsOnlyItsOwnRecordStraightFromItsOffset) {
     builder.add({1, 2});
     builder.add({3, 128 + 3, 4});
     builder.add({5});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     ASSERT_EQ(show(pc, 1), -1) << pc.describe();
     EXPECT_EQ(pc.screen(), "3 388\n");
@@ -206,7 +206,7 @@ TEST(ShowMessage, EveryCallSeeksFirst) {
     MessageFileBuilder builder;
     builder.add({1, 2});
     builder.add({3});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     EXPECT_EQ(pc.call([] {
         activeDictionary = numberDictionary();
@@ -227,20 +227,20 @@ TEST(ShowMessage, RepeatedIndexEntriesShowTheSameRecord) {
     int original = builder.add({20, 21, 128 + 1, 22});
     int repeat = builder.repeatLast();
     int next = builder.add({30});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     ASSERT_EQ(show(pc, static_cast<int16_t>(original)), -1);
     std::string first = pc.screen();
     uint32_t endOfFirst = pc.filePosition;
 
-    SimPc again;
+    SimRun again;
     installFixture(again, builder);
     ASSERT_EQ(show(again, static_cast<int16_t>(repeat)), -1);
     EXPECT_EQ(again.screen(), first);
     EXPECT_EQ(again.filePosition, endOfFirst);
     EXPECT_EQ(first, "20 21 150\n");
 
-    SimPc after;
+    SimRun after;
     installFixture(after, builder);
     ASSERT_EQ(show(after, static_cast<int16_t>(next)), -1);
     EXPECT_EQ(after.screen(), "30\n");
@@ -251,7 +251,7 @@ TEST(ShowMessage, OffsetsAboveTheSignedRangeAreFilePositions) {
     builder.add({1});
     builder.padTo(40000);
     int high = builder.add({128 + 2, 3, 4});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     ASSERT_EQ(show(pc, static_cast<int16_t>(high)), -1) << pc.describe();
     EXPECT_EQ(pc.screen(), "259 4\n");
@@ -262,7 +262,7 @@ TEST(ShowMessage, EndsExactlyAtByteLengthWithoutTouchingTheNextRecord) {
     MessageFileBuilder builder;
     int first = builder.add({128 + 2, 1, 9});
     builder.add({1}, -1, 0);  // a bad marker right behind: reading it would fail
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     ASSERT_EQ(show(pc, static_cast<int16_t>(first)), -1) << pc.describe();
     EXPECT_EQ(pc.screen(), "257 9\n");
@@ -275,20 +275,20 @@ TEST(ShowMessage, ABadMarkerIsFoundOnlyWhenItsMessageIsShown) {
     int before = builder.add({1, 2});
     int bad = builder.add({3, 4}, -1, 254);
     int after = builder.add({5, 6});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     EXPECT_EQ(pc.call(openMessageFile), -1);  // the length is all that is checked at start
 
     EXPECT_EQ(show(pc, static_cast<int16_t>(before)), -1);
     EXPECT_EQ(pc.screen(), "1 2\n");
 
-    SimPc shown;
+    SimRun shown;
     installFixture(shown, builder);
     EXPECT_EQ(show(shown, static_cast<int16_t>(bad)), 1);
     EXPECT_EQ(shown.row(0), dataError) << shown.describe();
     EXPECT_EQ(shown.bytesReadFromFile, 1u);
 
-    SimPc later;
+    SimRun later;
     installFixture(later, builder);
     EXPECT_EQ(show(later, static_cast<int16_t>(after)), -1);
     EXPECT_EQ(later.screen(), "5 6\n");
@@ -297,7 +297,7 @@ TEST(ShowMessage, ABadMarkerIsFoundOnlyWhenItsMessageIsShown) {
 TEST(ShowMessage, AWordNumberPastTheDictionaryEndsTheRunAfterTheWordsBeforeIt) {
     MessageFileBuilder builder;
     int bad = builder.add({12, 128 + 25, 99, 128 + 25, 100, 13});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     EXPECT_EQ(show(pc, static_cast<int16_t>(bad)), 1);
     EXPECT_EQ(pc.row(0), std::string("12 3299") + dataError) << pc.describe();
@@ -309,7 +309,7 @@ TEST(ShowMessage, AWordNumberThatWrapsNegativeIsADataError) {
     // shifts them on and leaves the value at -128.
     MessageFileBuilder builder;
     int bad = builder.add({128 + 127, 128 + 127, 128 + 127, 0});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     EXPECT_EQ(show(pc, static_cast<int16_t>(bad)), 1);
     EXPECT_EQ(pc.row(0), dataError);
@@ -336,7 +336,7 @@ TEST(ShowMessage, EndOfFileInsideTheLastRecord) {
         builder.add({1});
         builder.padTo(messageFileLength - 1 - c.stream.size());
         int last = builder.add(c.stream, c.byteLength);
-        SimPc pc;
+        SimRun pc;
         installFixture(pc, builder);
         EXPECT_EQ(show(pc, static_cast<int16_t>(last)), c.exitCode) << pc.describe();
         EXPECT_EQ(pc.row(0), c.row);
@@ -351,14 +351,14 @@ TEST(ShowMessage, ANumberUnfinishedAtByteLengthIsCompletedFromTheBytesAfter) {
     // byte: 0 * 128 + 127 = 127, then 127 * 128 + 5 is out of range.
     int intoMarker = builder.add({6, 128}, 2);
     builder.add({5});
-    SimPc pc;
+    SimRun pc;
     installFixture(pc, builder);
     ASSERT_EQ(show(pc, static_cast<int16_t>(overrun)), -1) << pc.describe();
     EXPECT_EQ(pc.screen(), "3 130\n");
     EXPECT_EQ(bytesRead, 3);
     EXPECT_EQ(pc.bytesReadFromFile, 4u);
 
-    SimPc marker;
+    SimRun marker;
     installFixture(marker, builder);
     EXPECT_EQ(show(marker, static_cast<int16_t>(intoMarker)), 1);
     EXPECT_EQ(marker.row(0), std::string("6") + dataError) << marker.describe();
@@ -368,7 +368,7 @@ TEST(ShowMessage, ANumberUnfinishedAtByteLengthIsCompletedFromTheBytesAfter) {
 
 int16_t readResult = 0;
 
-int16_t readOne(SimPc& pc, std::vector<uint8_t> bytes) {
+int16_t readOne(SimRun& pc, std::vector<uint8_t> bytes) {
     pc.files["TAVIR.DAT"] = bytes;
     readResult = 0;
     EXPECT_EQ(pc.call([] {
@@ -399,7 +399,7 @@ TEST(ReadWordNumber, DecodesAndCountsItsBytes) {
         {{128 + 3}, 3 * 128 - 1, 2},           // end of file after a continuation byte
     };
     for (const Case& c : cases) {
-        SimPc pc;
+        SimRun pc;
         EXPECT_EQ(readOne(pc, c.bytes), c.value) << testing::PrintToString(c.bytes);
         EXPECT_EQ(bytesRead, c.count) << testing::PrintToString(c.bytes);
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ struct Rendered {
 };
 
 Rendered render(std::vector<std::vector<int16_t>> messages) {
-    SimPc pc;
+    SimRun pc;
     messagesToRender = std::move(messages);
     EXPECT_EQ(pc.call(renderMessages), -1) << pc.describe();
     return Rendered{pc.screen(), pc.cursorNow().column, lineCount};
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(LineBreaks, RenderOneWord, testing::Values(
     WordCase{breakTwice, "\ning5t\n", 1}));
 
 TEST(RenderChar, TurnsTheLineBreakCharacterIntoANewLineAndCountsIt) {
-    SimPc pc;
+    SimRun pc;
     ASSERT_EQ(pc.call([] {
         renderChar('a');
         renderChar(lineBreakChar);
@@ -198,7 +198,7 @@ TEST(LineCount, IsNotTouchedByBlanks) {
 
 TEST(Renderer, LongLinesAreNotBrokenByTheRenderer) {
     std::vector<int16_t> words(30, theerEndsOnPair);  // 30 * 6 - 1 columns
-    SimPc pc;
+    SimRun pc;
     messagesToRender = {words};
     ASSERT_EQ(pc.call(renderMessages), -1);
     EXPECT_EQ(pc.cursorNow().row, 0);
@@ -207,7 +207,7 @@ TEST(Renderer, LongLinesAreNotBrokenByTheRenderer) {
 }
 
 TEST(Renderer, WritesInTheCurrentAttribute) {
-    SimPc pc;
+    SimRun pc;
     messagesToRender = {{ThePlainCapital, dotJoined}};
     ASSERT_EQ(pc.call([] {
         consoleState.attribute = yellowAttribute;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "data/message_tables.h"
 #include "messages/message_file.h"
 
@@ -25,7 +25,7 @@ protected:
 
     // A run on a fresh machine; gives the exit code and leaves the machine in pc.
     int run(platform::Date date, uint32_t seconds, const std::vector<std::string>& words) {
-        pc = SimPc{};
+        pc = SimRun{};
         pc.files["TAVIR.DAT"] = std::vector<uint8_t>(messageFileLength, 255);
         pc.date = date;
         pc.seconds = seconds;
@@ -33,7 +33,7 @@ protected:
     }
     int chosenMessage() const { return static_cast<int>(pc.filePosition) - 1; }
 
-    SimPc pc;
+    SimRun pc;
 
 private:
     MessageIndexEntry index_[messageIndexSize];
@@ -140,7 +140,7 @@ TEST_F(DatedRun, CalendarSwitchesChangeNothingInTheOtherModes) {
     };
     for (const auto& c : cases) {
         auto runOnce = [&](const std::vector<std::string>& words) {
-            pc = SimPc{};
+            pc = SimRun{};
             pc.files["TAVIR.DAT"] = std::vector<uint8_t>(messageFileLength, 255);
             pc.date = {1500, 6, 1};
             pc.seconds = 777;
@@ -158,7 +158,7 @@ TEST_F(DatedRun, CalendarSwitchesChangeNothingInTheOtherModes) {
 // number of polls the key took.
 TEST_F(DatedRun, KeypressModeRunsInAnyYear) {
     for (platform::Date date : {platform::Date{1992, 12, 31}, platform::Date{2014, 1, 1}}) {
-        pc = SimPc{};
+        pc = SimRun{};
         pc.files["TAVIR.DAT"] = std::vector<uint8_t>(messageFileLength, 255);
         pc.date = date;
         pc.pressKey(' ', 1);  // one poll without a key: seed 1, r = 346

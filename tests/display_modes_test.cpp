@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calendar/random.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "data/message_tables.h"
 #include "messages/message_file.h"
 #include "messages/renderer.h"
@@ -94,7 +94,7 @@ protected:
     // Seconds the run paused: the clock is read only by the pause, from 12:00:00.00.
     int pausedSeconds() const { return pc.clockReadings == 0 ? 0 : pc.lastReading.minutes * 60 + pc.lastReading.seconds; }
 
-    SimPc pc;
+    SimRun pc;
 
 private:
     const MessageIndexEntry* savedIndex_ = nullptr;
@@ -105,12 +105,12 @@ private:
 // from column 0 of the prompt's row. No greeting, pause or key wait.
 TEST_F(DisplayModes, HelpPagesWithAKeyBetweenThem) {
     for (const Words& words : {Words{}, Words{"/D"}, Words{"/W", "!M9"}, Words{"/M", "/?"}}) {
-        SimPc waiting;
+        SimRun waiting;
         waiting.files = pc.files;
-        EXPECT_EQ(waiting.run(words), SimPc::outOfKeys);
+        EXPECT_EQ(waiting.run(words), SimRun::outOfKeys);
         EXPECT_EQ(waiting.screen(), "\nHelp page 0\nmore\n\nPress any key to proceed\n") << waiting.describe();
 
-        pc = SimPc{};
+        pc = SimRun{};
         pc.files = waiting.files;
         pc.pressKey('x');
         ASSERT_EQ(pc.run(words), 0) << pc.describe();
@@ -157,13 +157,13 @@ TEST_F(DisplayModes, KeypressWithAKeyAlreadyWaiting) {
 }
 
 TEST_F(DisplayModes, KeypressSeedsWithTheCountOfPolls) {
-    SimPc waiting;
+    SimRun waiting;
     waiting.files = pc.files;
-    EXPECT_EQ(waiting.run({"/M", "/D"}), SimPc::stillPolling);
+    EXPECT_EQ(waiting.run({"/M", "/D"}), SimRun::stillPolling);
     EXPECT_EQ(waiting.screen(), "\nType any key to display message\n");
 
     for (uint32_t polls : {1u, 500u, 65535u, 65536u, 70000u}) {
-        pc = SimPc{};
+        pc = SimRun{};
         pc.files = waiting.files;
         pc.pressKey(' ', polls);
         ASSERT_EQ(pc.run({"/m", "/d", "/i"}), 0) << pc.describe();
@@ -182,7 +182,7 @@ TEST_F(DisplayModes, KeypressWithKeysNotTypedSeedsFromTheClock) {
         uint32_t polls;
     } cases[] = {{0, 0}, {0, 900}, {1, 0}, {2, 0}, {65536 + 2, 5}, {1767225600, 0}};
     for (const auto& c : cases) {
-        pc = SimPc{};
+        pc = SimRun{};
         pc.files["TAVIR.DAT"] = fixture().file;
         pc.keysTyped = false;
         pc.seconds = c.seconds;
@@ -212,7 +212,7 @@ TEST_F(DisplayModes, PauseValuesFromTheSwitches) {
         {{"/M", "/D", "/I", "!N3"}, 9},
     };
     for (const auto& c : cases) {
-        pc = SimPc{};
+        pc = SimRun{};
         pc.files["TAVIR.DAT"] = fixture().file;
         pc.pressKey('k');
         ASSERT_EQ(pc.run(c.words), 0) << pc.describe();
@@ -232,7 +232,7 @@ TEST_F(DisplayModes, GreetingCapitalisesOnlyAnAllLowerCaseName) {
         {"!La", "Peace be with you, A."},
     };
     for (const auto& c : cases) {
-        pc = SimPc{};
+        pc = SimRun{};
         pc.files["TAVIR.DAT"] = fixture().file;
         pc.pressKey('k');
         ASSERT_EQ(pc.run({"/M", "/D", "/I", c.word}), 0) << pc.describe();
@@ -259,7 +259,7 @@ TEST_F(DisplayModes, ChecksRunInStartUpOrder) {
         {{"/M"}, true, "\nThe TAVIR 1.0 calendar only works from 1993 to 2013.\nTry using the /D option.\n"},
     };
     for (const auto& c : cases) {
-        pc = SimPc{};
+        pc = SimRun{};
         if (c.withFile) pc.files["TAVIR.DAT"] = fixture().file;
         pc.date = {2014, 1, 1};
         EXPECT_EQ(pc.run(c.words), 1) << pc.describe();
@@ -278,11 +278,11 @@ TEST_F(DisplayModes, ChangedModeIsGivenBackAfterAKey) {
     EXPECT_EQ(pc.screen(), "");
     EXPECT_TRUE(pc.keys.empty());
 
-    SimPc waiting;
+    SimRun waiting;
     waiting.files = pc.files;
     waiting.mode = 7;
     waiting.pressKey('k');
-    EXPECT_EQ(waiting.run({"/M", "/D", "/I"}), SimPc::outOfKeys);
+    EXPECT_EQ(waiting.run({"/M", "/D", "/I"}), SimRun::outOfKeys);
     // The message's own line break puts the prompt on the row below it.
     EXPECT_EQ(waiting.screen(), "\nMessage 2\nmore\nmore\nType any key to resume\n") << waiting.describe();
     EXPECT_EQ(waiting.attributeAt(1, 0), 0x0F);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "data/message_tables.h"
 #include "messages/message_file.h"
 
@@ -21,7 +21,7 @@ const std::vector<Words> everyMode = {{}, {"/M"}, {"/M", "/D"}};
 TEST(MessageFileAtStartUp, AWrongLengthEndsEveryModeBeforeAnythingElse) {
     for (size_t length : {size_t(messageFileLength - 1), size_t(messageFileLength + 1)}) {
         for (const Words& words : everyMode) {
-            SimPc pc;
+            SimRun pc;
             pc.files["TAVIR.DAT"] = std::vector<uint8_t>(length, 255);
             pc.date = {1980, 6, 1};  // outside the calendar: never looked at
             EXPECT_EQ(pc.run(words), 1) << pc.describe();
@@ -34,7 +34,7 @@ TEST(MessageFileAtStartUp, AWrongLengthEndsEveryModeBeforeAnythingElse) {
 
 TEST(MessageFileAtStartUp, AMissingFileEndsEveryMode) {
     for (const Words& words : everyMode) {
-        SimPc pc;
+        SimRun pc;
         pc.files["OTHER.DAT"] = std::vector<uint8_t>(messageFileLength, 255);
         EXPECT_EQ(pc.run(words), 1) << pc.describe();
         EXPECT_EQ(pc.screen(), "\nUnable to open message file\n") << pc.describe();
@@ -51,7 +51,7 @@ std::vector<uint8_t> builtMessageFile() {
 int16_t messageToShow = 0;
 
 // One message shown alone from the top of an empty screen.
-std::string shownAlone(int16_t message, SimPc& pc) {
+std::string shownAlone(int16_t message, SimRun& pc) {
     pc.files["TAVIR.DAT"] = builtMessageFile();
     messageToShow = message;
     EXPECT_EQ(pc.call([] {
@@ -74,7 +74,7 @@ TEST(BuiltMessageFile, HasTheOneLength) {
 
 TEST(BuiltMessageFile, EveryMessageShowsAndEndsExactlyAtItsByteLength) {
     for (int16_t n = 0; n < messageIndexSize; ++n) {
-        SimPc pc;
+        SimRun pc;
         std::string text = shownAlone(n, pc);
         EXPECT_FALSE(text.empty()) << "message " << n;
         const MessageIndexEntry& entry = MessageIndex[n];
@@ -85,19 +85,19 @@ TEST(BuiltMessageFile, EveryMessageShowsAndEndsExactlyAtItsByteLength) {
 
 TEST(BuiltMessageFile, RepeatedEntriesShowTheMessageBelowThem) {
     for (int16_t n : {5, 27, 30, 34, 48, 51, 58, 66, 125, 135}) {
-        SimPc pc, below;
+        SimRun pc, below;
         EXPECT_EQ(shownAlone(n, pc), shownAlone(static_cast<int16_t>(n - 1), below)) << "message " << n;
     }
 }
 
 TEST(HelpPages, PageZeroThenABlankRowAndThePrompt) {
-    SimPc alone;
+    SimRun alone;
     std::vector<std::string> page0 = rowsOf(shownAlone(0, alone));
     ASSERT_FALSE(page0.empty());
 
-    SimPc pc;
+    SimRun pc;
     pc.files["TAVIR.DAT"] = builtMessageFile();
-    EXPECT_EQ(pc.run({}), SimPc::outOfKeys) << pc.describe();  // waiting at the prompt
+    EXPECT_EQ(pc.run({}), SimRun::outOfKeys) << pc.describe();  // waiting at the prompt
     // Row 0 is the start-up line break; the page fills the rows after it.
     for (size_t r = 0; r < page0.size(); ++r) EXPECT_EQ(pc.row(int(r) + 1), page0[r]) << "row " << r + 1;
     // The page's own line break, then the prompt's.
@@ -108,16 +108,16 @@ TEST(HelpPages, PageZeroThenABlankRowAndThePrompt) {
 }
 
 TEST(HelpPages, AfterAKeyPageOneStartsAtColumnZeroOfThePromptRow) {
-    SimPc alone0, alone1;
+    SimRun alone0, alone1;
     std::vector<std::string> expected = {""};  // the start-up line break
     for (const std::string& row : rowsOf(shownAlone(0, alone0))) expected.push_back(row);
     expected.push_back("");  // page 0's closing line break
     for (const std::string& row : rowsOf(shownAlone(1, alone1))) expected.push_back(row);
     expected.push_back("");  // page 1's closing line break: the exit's blank row
     // Whatever has scrolled off the top, the screen ends with page 1 and the blank row.
-    if (expected.size() > size_t(SimPc::rows)) expected.erase(expected.begin(), expected.end() - SimPc::rows);
+    if (expected.size() > size_t(SimRun::rows)) expected.erase(expected.begin(), expected.end() - SimRun::rows);
 
-    SimPc pc;
+    SimRun pc;
     pc.files["TAVIR.DAT"] = builtMessageFile();
     pc.typeKeys("x");
     EXPECT_EQ(pc.run({}), 0) << pc.describe();
@@ -144,7 +144,7 @@ TEST(RunEnd, NoDisplayModeEndsOnARowThatHoldsText) {
     for (const auto& run : runs) {
         for (const char* name : {"", "!La", "!Lmaximilianbernadett"}) {
             for (uint8_t mode : {3, 7}) {
-                SimPc pc;
+                SimRun pc;
                 pc.files["TAVIR.DAT"] = builtMessageFile();
                 pc.date = {2000, 12, 25};
                 pc.mode = mode;
@@ -156,7 +156,7 @@ TEST(RunEnd, NoDisplayModeEndsOnARowThatHoldsText) {
                 int row = pc.cursorNow().row;
                 if (mode == 7) {
                     // Waiting at the resume prompt, which is alone on its row.
-                    ASSERT_EQ(outcome, SimPc::outOfKeys) << what;
+                    ASSERT_EQ(outcome, SimRun::outOfKeys) << what;
                     EXPECT_EQ(pc.row(row), "Type any key to resume") << what;
                     EXPECT_EQ(pc.cursorNow().column, 22) << what;
                 } else {
@@ -185,12 +185,12 @@ TEST(DatedMessage, ChristmasDayShowsOneOfItsMessages) {
     std::vector<std::string> candidates;
     std::vector<uint32_t> recordEnds;  // where reading stops after each candidate
     for (int16_t n = 254; n <= 256; ++n) {
-        SimPc alone;
+        SimRun alone;
         candidates.push_back(shownAlone(n, alone));
         recordEnds.push_back(uint32_t(MessageIndex[n].fileOffset) + 1u + uint32_t(MessageIndex[n].byteLength));
     }
     for (uint32_t seconds : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
-        SimPc pc;
+        SimRun pc;
         pc.files["TAVIR.DAT"] = builtMessageFile();
         pc.date = {2000, 12, 25};
         pc.seconds = seconds;

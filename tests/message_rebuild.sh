@@ -28,7 +28,7 @@ for n in 254 4 5; do
 done
 # The program, with the rebuilt tables and file, shows every message as its
 # text or the placeholder.
-"$work/b/data/compiler/message_data_test" --gtest_brief=1 > "$work/log" 2>&1 &&
+"$work/b/data-tool/message_data_test" --gtest_brief=1 > "$work/log" 2>&1 &&
   ok "the program shows every message as its text after deleting" || { fail "message_data_test"; cat "$work/log"; }
 seen=0
 for hour in $(seq 0 23); do

@@ -11,7 +11,7 @@
 
 #include "app/settings.h"
 #include "console/posix/usage.h"
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string probeWord;
 // Whether the parser takes this one word: it returns instead of ending the run.
 bool accepted(const std::string& word) {
     probeWord = word;
-    SimPc pc;
+    SimRun pc;
     pc.typeKeys("name\n");  // for a switch that asks for a value
     return pc.call([] {
         char program[] = "tavir";

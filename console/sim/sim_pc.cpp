@@ -1,34 +1,18 @@
 // The platform functions of the simulated PC, and its test conveniences.
 #include "console/sim/sim_pc.h"
 
-#include <setjmp.h>
+#include <stdlib.h>
 
 #include <sstream>
 
-#include "app/run.h"
 #include "console/platform.h"
 
 SimPc* currentSimPc = nullptr;
 
 namespace {
 
-jmp_buf runEnd;
-int runOutcome = 0;
-
 SimPc& pc() {
     return *currentSimPc;
-}
-
-// Kept apart from the caller's containers: nothing here lives across longjmp.
-// The core holds no destructors, so leaving it by longjmp skips nothing.
-void runProgram(int argc, char** argv) {
-    if (setjmp(runEnd) == 0) tavirMain(argc, argv);
-}
-
-bool runPiece(void (*piece)()) {
-    if (setjmp(runEnd) != 0) return false;
-    piece();
-    return true;
 }
 
 }  // namespace
@@ -64,30 +48,8 @@ void SimPc::scrollUp(int page) {
 
 void SimPc::endRun(int outcome) {
     endClock = clock;
-    runOutcome = outcome;
-    longjmp(runEnd, 1);
-}
-
-int SimPc::run(const std::vector<std::string>& words) {
-    std::vector<std::string> storage;
-    storage.push_back("TAVIR");
-    storage.insert(storage.end(), words.begin(), words.end());
-    std::vector<char*> argv;
-    for (auto& word : storage) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    currentSimPc = this;
-    resetProgramState();
-    runProgram(static_cast<int>(storage.size()), argv.data());
-    exitCode = runOutcome;
-    return exitCode;
-}
-
-int SimPc::call(void (*piece)()) {
-    currentSimPc = this;
-    resetProgramState();
-    exitCode = runPiece(piece) ? -1 : runOutcome;
-    return exitCode;
+    if (onEnd != nullptr) onEnd(outcome);
+    abort();  // the process ended with nobody to take it
 }
 
 std::string SimPc::row(int r) const {

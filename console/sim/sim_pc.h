@@ -1,7 +1,7 @@
 // A simulated PC for tests: text cells with attributes on every page, a
 // cursor per page, the video mode, the break flag, scripted keys, a
-// scripted clock and date, and in-memory files. A test sets one up, makes a
-// whole run of the program on it, and reads the screen afterwards.
+// scripted clock and date, and in-memory files. A test sets one up, runs
+// the program on it (tests/harness/sim_run.h), and reads the screen afterwards.
 #pragma once
 
 #include <stdint.h>
@@ -71,15 +71,6 @@ public:
     platform::TimeOfDay endClock{};  // the clock when the process ended
     int exitCode = -1;
 
-    // Runs the whole program with these words after the program's own name,
-    // and returns its exit code (or one of the outcomes above).
-    int run(const std::vector<std::string>& words);
-
-    // Runs one piece of the program on this machine, such as a single
-    // operation under test, with the program's state as it loads. Returns the
-    // exit code if the piece ended the process, or -1 if it returned.
-    int call(void (*piece)());
-
     // Reading the screen of the active page.
     std::string row(int r) const;  // trailing blanks cut
     std::string screen() const;    // every row up to the last non-blank one
@@ -91,9 +82,11 @@ public:
     void clearPage(int page);
     void scrollUp(int page);
     [[noreturn]] void endRun(int outcome);
+    // Called with the outcome when the process ends; it must not return.
+    void (*onEnd)(int outcome) = nullptr;
 
     const std::vector<uint8_t>* openFile_ = nullptr;
 };
 
-// The machine that the platform functions act on during SimPc::run.
+// The machine that the platform functions act on.
 extern SimPc* currentSimPc;

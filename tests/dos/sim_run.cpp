@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "console/sim/sim_pc.h"
+#include "tests/harness/sim_run.h"
 #include "tests/dos/tools/key_names.h"
 
 namespace {
@@ -44,13 +44,13 @@ void writeFile(const std::string& path, const std::string& text) {
     if (!out) fail("cannot write " + path);
 }
 
-std::string attributes(const SimPc& pc) {
+std::string attributes(const SimRun& pc) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
-    int last = SimPc::rows - 1;
+    int last = SimRun::rows - 1;
     while (last >= 0 && pc.row(last).empty()) --last;
     for (int r = 0; r <= last; ++r) {
-        for (int c = 0; c < SimPc::columns; ++c) {
+        for (int c = 0; c < SimRun::columns; ++c) {
             uint8_t a = pc.attributeAt(r, c);
             out += hex[a >> 4];
             out += hex[a & 15];
@@ -64,7 +64,7 @@ std::string attributes(const SimPc& pc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SimPc pc;
+    SimRun pc;
     std::vector<uint16_t> keys;
     long keysGiven = -1;
     std::string screenOut, attributesOut, infoOut;
@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
     writeFile(screenOut, pc.screen());
     if (!attributesOut.empty()) writeFile(attributesOut, attributes(pc));
     if (!infoOut.empty()) {
-        std::string exit = outcome == SimPc::outOfKeys ? "waits for a key"
-                         : outcome == SimPc::stillPolling ? "polls for ever"
+        std::string exit = outcome == SimRun::outOfKeys ? "waits for a key"
+                         : outcome == SimRun::stillPolling ? "polls for ever"
                          : std::to_string(outcome);
         writeFile(infoOut, "exit " + exit + "\nmode " + std::to_string(pc.mode) + "\nbreak " +
                                (pc.breakChecking ? "on" : "off") + "\nkeys left " + std::to_string(pc.keys.size()) +

@@ -1,5 +1,5 @@
 // Tokenising a rendered message text.
-#include "data/compiler/tokens.h"
+#include "tavir-data/tokens.h"
 
 #include "console/screen.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/compiler/dictionary.h"
+#include "tavir-data/dictionary.h"
 
 // Renders the word numbers of one message through beginMessageText and
 // renderWord with `dictionary` active; a line break comes back as '\n'. A

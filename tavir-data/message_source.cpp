@@ -1,10 +1,10 @@
 // Reflowing a message source. Paragraphs are filled greedily; a blank line
 // between paragraphs becomes one empty line; a line that begins with '|' is
 // kept exactly as written, without the '|'.
-#include "data/compiler/message_source.h"
+#include "tavir-data/message_source.h"
 
-#include "data/compiler/source_characters.h"
-#include "data/compiler/tokens.h"
+#include "tavir-data/source_characters.h"
+#include "tavir-data/tokens.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "console/sim/sim_pc.h"
-#include "data/compiler/message_layout.h"
-#include "data/compiler/message_source.h"
+#include "tests/harness/sim_run.h"
+#include "tavir-data/message_layout.h"
+#include "tavir-data/message_source.h"
 #include "data/message_tables.h"
 #include "messages/message_file.h"
 #include "messages/renderer.h"
@@ -72,12 +72,12 @@ TEST(MessageData, EveryMessageShowsAsItsReflowedSource) {
         std::string expected = sourceText(own);
         if (expected.empty()) expected = "This message has not been written yet.";
         else ++withSource;
-        SimPc pc;
+        SimRun pc;
         pc.files["TAVIR.DAT"] = builtFile();
         messageToShow = static_cast<int16_t>(n);
         ASSERT_EQ(pc.call(openAndShow), -1) << "message " << n << "\n" << pc.describe();
         int lines = 1 + static_cast<int>(std::count(expected.begin(), expected.end(), '\n'));
-        ASSERT_LE(lines, SimPc::rows) << "message " << n << " is longer than the screen";
+        ASSERT_LE(lines, SimRun::rows) << "message " << n << " is longer than the screen";
         // The screen keeps no blank rows at its end.
         std::string shown = pc.screen();
         while (!shown.empty() && shown.back() == '\n') shown.pop_back();

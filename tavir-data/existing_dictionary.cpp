@@ -1,11 +1,11 @@
 // Spelling texts with an existing dictionary, and saying where a text uses a
 // word that it lacks.
-#include "data/compiler/existing_dictionary.h"
+#include "tavir-data/existing_dictionary.h"
 
 #include <algorithm>
 #include <map>
 
-#include "data/compiler/capture_platform.h"
+#include "tavir-data/capture_platform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Checking the characters of a source line: UTF-8 decoding and the names and
 // replacements of the characters that editors put in for the ASCII ones.
-#include "data/compiler/source_characters.h"
+#include "tavir-data/source_characters.h"
 
 #include <cstdio>
 

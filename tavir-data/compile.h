@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/compiler/dictionary.h"
-#include "data/compiler/message_layout.h"
-#include "data/compiler/tokens.h"
+#include "tavir-data/dictionary.h"
+#include "tavir-data/message_layout.h"
+#include "tavir-data/tokens.h"
 
 inline constexpr const char* placeholderText = "This message has not been written yet.";
 

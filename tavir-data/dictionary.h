@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/compiler/tokens.h"
+#include "tavir-data/tokens.h"
 #include "data/message_tables.h"
 
 struct CompiledDictionary {

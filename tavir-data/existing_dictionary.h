@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/compiler/compile.h"
-#include "data/compiler/dictionary.h"
+#include "tavir-data/compile.h"
+#include "tavir-data/dictionary.h"
 #include "data/message_tables.h"
 
 // The dictionary of the given tables as the compiler sees it: words, pool,

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "calendar/church_year.h"
-#include "data/compiler/capture_platform.h"
-#include "data/compiler/compile.h"
-#include "data/compiler/day_listing.h"
-#include "data/compiler/existing_dictionary.h"
+#include "tavir-data/capture_platform.h"
+#include "tavir-data/compile.h"
+#include "tavir-data/day_listing.h"
+#include "tavir-data/existing_dictionary.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ struct Options {
     std::string command;
     std::vector<std::string> arguments;
     std::string messageDir = TAVIR_SOURCE_DIR "/data/messages";
-    std::string fillerFile = TAVIR_SOURCE_DIR "/data/compiler/filler_words.txt";
+    std::string fillerFile = TAVIR_SOURCE_DIR "/tavir-data/filler_words.txt";
     std::string tablesFile;  // empty: pack with the built-in dictionary
     std::string messageFile = "TAVIR.DAT";
 };

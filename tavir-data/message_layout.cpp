@@ -1,7 +1,7 @@
 // Laying out the message file: fixed rows where the index gives them, the
 // remaining bytes shared out among the other messages, every record padded
 // to its length with longer encodings of its word numbers.
-#include "data/compiler/message_layout.h"
+#include "tavir-data/message_layout.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The pool packer: windows merged into one string by overlap, then the
 // string coded in plain bytes and pair codes by an optimal parse.
-#include "data/compiler/packer.h"
+#include "tavir-data/packer.h"
 
 #include <algorithm>
 #include <map>

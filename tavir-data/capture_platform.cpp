@@ -1,5 +1,5 @@
 // The capturing backend: only the video services the screen output uses.
-#include "data/compiler/capture_platform.h"
+#include "tavir-data/capture_platform.h"
 
 #include "console/platform.h"
 #include "messages/renderer.h"

@@ -1,12 +1,12 @@
 // Listing the day kinds: the titles from the program's own table, names for
 // the seasons, which have none, and the message numbers of each range.
-#include "data/compiler/day_listing.h"
+#include "tavir-data/day_listing.h"
 
 #include <cstdio>
 #include <iterator>
 
 #include "calendar/church_year.h"
-#include "data/compiler/message_layout.h"
+#include "tavir-data/message_layout.h"
 #include "data/day_kind_table.h"
 
 namespace {

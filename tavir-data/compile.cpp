@@ -1,5 +1,5 @@
 // Compiling the message sources, and writing the generated tables.
-#include "data/compiler/compile.h"
+#include "tavir-data/compile.h"
 
 #include <dirent.h>
 
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/compiler/capture_platform.h"
-#include "data/compiler/message_source.h"
+#include "tavir-data/capture_platform.h"
+#include "tavir-data/message_source.h"
 
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "calendar/church_year.h"
-#include "data/compiler/capture_platform.h"
-#include "data/compiler/day_listing.h"
-#include "data/compiler/compile.h"
-#include "data/compiler/existing_dictionary.h"
-#include "data/compiler/message_source.h"
-#include "data/compiler/packer.h"
-#include "data/compiler/tokens.h"
+#include "tavir-data/capture_platform.h"
+#include "tavir-data/day_listing.h"
+#include "tavir-data/compile.h"
+#include "tavir-data/existing_dictionary.h"
+#include "tavir-data/message_source.h"
+#include "tavir-data/packer.h"
+#include "tavir-data/tokens.h"
 
 namespace {
 
-const std::string fillerFile = TAVIR_SOURCE_DIR "/data/compiler/filler_words.txt";
+const std::string fillerFile = TAVIR_SOURCE_DIR "/tavir-data/filler_words.txt";
 const std::string realSources = TAVIR_SOURCE_DIR "/data/messages";
 
 // A fresh directory of message sources: {number, text} pairs.

@@ -1,13 +1,13 @@
 // Building the dictionary: entries counted and numbered, windows packed,
 // spare entries and spare pool bytes filled with real words.
-#include "data/compiler/dictionary.h"
+#include "tavir-data/dictionary.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
 
-#include "data/compiler/capture_platform.h"
-#include "data/compiler/packer.h"
+#include "tavir-data/capture_platform.h"
+#include "tavir-data/packer.h"
 
 namespace {
 
