@@ -6,6 +6,11 @@ install(TARGETS tavir tavir-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # in, so that what is installed needs the C library alone.
 target_link_options(tavir-data PRIVATE -static-libstdc++ -static-libgcc)
 install(FILES ${PROJECT_BINARY_DIR}/TAVIR.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/tavir)
+# The texts the file was made from: tavir-data reads them from there, and
+# they are a user's start for a message set of one's own. Nothing is
+# installed under the user's config folder, where that set goes.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/messages/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavir/messages
+  FILES_MATCHING PATTERN "[0-9][0-9][0-9].txt")
 install(FILES ${PROJECT_SOURCE_DIR}/man/tavir.1 ${PROJECT_SOURCE_DIR}/man/tavir-data.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

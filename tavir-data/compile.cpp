@@ -3,11 +3,14 @@
 
 #include <dirent.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "tavir-data/capture_platform.h"
+#include "tavir-data/filler_words.h"
 #include "tavir-data/message_source.h"
 
 bool readFile(const std::string& path, std::string& text) {
@@ -45,24 +48,56 @@ std::string quoted(const std::string& window) {
     return q + "\"";
 }
 
+// Why the folder of the sources could not be opened.
+std::string folderError(const std::string& dir, int error) {
+    if (error == ENOENT) return dir + ": there is no such folder";
+    if (error == ENOTDIR) return dir + ": not a folder";
+    return dir + ": the folder cannot be read (" + std::strerror(error) + ")";
+}
+
+// The numbers without a text, runs of three or more as "first-last".
+std::string missingTextsError(const std::string& dir, const std::vector<int>& missing) {
+    std::string list;
+    for (size_t i = 0; i < missing.size();) {
+        size_t j = i;
+        while (j + 1 < missing.size() && missing[j + 1] == missing[j] + 1) ++j;
+        list += (i ? ", " : "") + std::to_string(missing[i]);
+        if (j >= i + 2) {
+            list += "-" + std::to_string(missing[j]);
+        } else if (j == i + 1) {
+            list += ", " + std::to_string(missing[j]);
+        }
+        i = j + 1;
+    }
+    if (missing.size() == 1) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.txt", missing[0]);
+        return dir + ": no text for message " + list + " (" + name + ")";
+    }
+    return dir + ": no texts for messages " + list + " (their NNN.txt)";
+}
+
 }  // namespace
 
 bool readMessageSources(const std::string& messageDir, CompiledMessages& out, std::vector<std::string>& errors) {
     out = CompiledMessages{};
     out.texts.assign(messageCount, "");
-    out.hasSource.assign(messageCount, false);
     out.tokens.assign(messageCount, {});
     out.words.assign(messageCount, {});
     out.sourceFiles.assign(messageCount, "");
 
     std::vector<std::string> names;
-    if (DIR* dir = opendir(messageDir.c_str())) {
-        while (dirent* e = readdir(dir)) {
-            std::string name = e->d_name;
-            if (name.size() > 4 && name.substr(name.size() - 4) == ".txt") names.push_back(name);
-        }
-        closedir(dir);
+    DIR* dir = opendir(messageDir.c_str());
+    if (dir == nullptr) {
+        errors.push_back(folderError(messageDir, errno));
+        return false;
     }
+    while (dirent* e = readdir(dir)) {
+        std::string name = e->d_name;
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".txt") names.push_back(name);
+    }
+    closedir(dir);
+    std::vector<bool> present(messageCount, false);
     for (const std::string& name : names) {
         int n = sourceNumber(name);
         if (n < 0 || n >= messageCount) {
@@ -74,6 +109,7 @@ bool readMessageSources(const std::string& messageDir, CompiledMessages& out, st
                              " repeats message " + std::to_string(n - 1) + " and has no text of its own");
             continue;
         }
+        present[n] = true;  // a fault of its own is reported as that
         const std::string path = messageDir + "/" + name;
         std::string source;
         if (!readFile(path, source)) {
@@ -86,17 +122,17 @@ bool readMessageSources(const std::string& messageDir, CompiledMessages& out, st
             continue;
         }
         out.texts[n] = text;
-        out.hasSource[n] = true;
         out.sourceFiles[n] = path;
     }
+    std::vector<int> missing;
+    for (int n = 0; n < messageCount; ++n) {
+        if (!isRepeat(n) && !present[n]) missing.push_back(n);
+    }
+    if (!missing.empty()) errors.push_back(missingTextsError(messageDir, missing));
     if (!errors.empty()) return false;
 
     for (int n = 0; n < messageCount; ++n) {
         if (isRepeat(n)) continue;
-        if (!out.hasSource[n]) {
-            out.texts[n] = placeholderText;
-            ++out.placeholders;
-        }
         // Every message ends with one line break, so that the cursor stands on
         // a fresh row after it: the prompts, the greeting and the exit's blank
         // row come there, and a message of n lines counts n breaks.
@@ -130,9 +166,9 @@ bool readsBackAsItsTexts(const CompiledMessages& out, std::vector<std::string>& 
 bool compileMessages(const std::string& messageDir, const std::string& fillerFile, CompiledMessages& out,
                      std::vector<std::string>& errors) {
     std::vector<std::string> fillerWords;
-    std::string list;
+    std::string list = builtInFillerWords;
     bool sourcesRead = readMessageSources(messageDir, out, errors);
-    if (!readFile(fillerFile, list)) {
+    if (!fillerFile.empty() && !readFile(fillerFile, list)) {
         errors.push_back(fillerFile + ": the filler word list cannot be read");
         return false;
     }

@@ -8,26 +8,23 @@
 #include "tavir-data/message_layout.h"
 #include "tavir-data/tokens.h"
 
-inline constexpr const char* placeholderText = "This message has not been written yet.";
-
 struct CompiledMessages {
     std::vector<std::string> texts;          // by number: the reflowed text and its closing line break
                                              // (repeats: the one below)
-    std::vector<bool> hasSource;             // by number
     std::vector<std::string> sourceFiles;    // by number: the source's path, "" when it has none
     std::vector<std::vector<Token>> tokens;  // by number; empty for repeats
     std::vector<std::vector<int>> words;     // by number; empty for repeats
     CompiledDictionary dictionary;
     FileLayout layout;
-    size_t placeholders = 0;
 };
 
 // Reads the whole file into `text`; false when it cannot be opened.
 bool readFile(const std::string& path, std::string& text);
 
-// Reads the sources of `messageDir` (NNN.txt) into texts, hasSource,
-// sourceFiles and tokens: each reflowed, a missing one given the placeholder,
-// a repeat the text below it. On failure `errors` says why.
+// Reads the sources of `messageDir` (NNN.txt) into texts, sourceFiles and
+// tokens: each reflowed, a repeat the text below it. Every number but the
+// repeats needs its text: a folder that cannot be read, or one that lacks
+// any text, is an error, and `errors` says why (naming every missing number).
 bool readMessageSources(const std::string& messageDir, CompiledMessages& out, std::vector<std::string>& errors);
 
 // Whether every record of out.layout, rendered through the program's renderer
@@ -35,7 +32,8 @@ bool readMessageSources(const std::string& messageDir, CompiledMessages& out, st
 bool readsBackAsItsTexts(const CompiledMessages& out, std::vector<std::string>& errors);
 
 // Reads data/messages-style sources from `messageDir` (NNN.txt) and the
-// filler word list, and compiles them. On failure `errors` says why.
+// filler word list (the one built in when `fillerFile` is empty), and
+// compiles them. On failure `errors` says why.
 bool compileMessages(const std::string& messageDir, const std::string& fillerFile, CompiledMessages& out,
                      std::vector<std::string>& errors);
 

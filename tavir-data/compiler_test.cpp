@@ -2,10 +2,13 @@
 // small fixture, and whole compilations of fixture sources and real ones.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "tavir-data/capture_platform.h"
 #include "tavir-data/day_listing.h"
 #include "tavir-data/compile.h"
+#include "tavir-data/dictionary_words.h"
 #include "tavir-data/existing_dictionary.h"
 #include "tavir-data/message_source.h"
 #include "tavir-data/packer.h"
@@ -23,20 +27,42 @@ namespace {
 const std::string fillerFile = TAVIR_SOURCE_DIR "/tavir-data/filler_words.txt";
 const std::string realSources = TAVIR_SOURCE_DIR "/data/messages";
 
-// A fresh directory of message sources: {number, text} pairs.
-std::string fixtureSources(const std::string& name, const std::vector<std::pair<int, std::string>>& files) {
-    std::string dir = testing::TempDir() + "tavir_data_" + name;
+// The text of every message that a fixture does not give: seven words and
+// a full stop, eight entries.
+const std::string standIn = "Words of a text yet to come.";
+
+// The folder of fixture `name`. Each test runs in a process of its own, at
+// the same time as others: the folder is this process's alone.
+// They are removed when the process ends.
+std::string fixtureDir(const std::string& name) {
+    static struct Made {
+        std::set<std::string> folders;
+        ~Made() {
+            for (const std::string& f : folders) std::filesystem::remove_all(f);
+        }
+    } made;
+    std::string dir = testing::TempDir() + "tavir_data_" + std::to_string(getpid()) + "_" + name;
+    made.folders.insert(dir);
+    return dir;
+}
+
+// A fresh directory of message sources: {number, text} pairs, and the
+// stand-in for every other number but the repeats and those `without`.
+std::string fixtureSources(const std::string& name, const std::vector<std::pair<int, std::string>>& files,
+                           const std::vector<int>& without = {}) {
+    std::string dir = fixtureDir(name);
     mkdir(dir.c_str(), 0755);
+    auto path = [&](int n) {
+        char file[16];
+        std::snprintf(file, sizeof file, "/%03d.txt", n);
+        return dir + file;
+    };
     for (int n = 0; n < messageCount; ++n) {
-        char path[16];
-        std::snprintf(path, sizeof path, "/%03d.txt", n);
-        std::remove((dir + path).c_str());
+        std::remove(path(n).c_str());
+        bool left = isRepeat(n) || std::find(without.begin(), without.end(), n) != without.end();
+        if (!left) std::ofstream(path(n), std::ios::binary) << standIn;
     }
-    for (auto& [n, text] : files) {
-        char path[16];
-        std::snprintf(path, sizeof path, "/%03d.txt", n);
-        std::ofstream(dir + path, std::ios::binary) << text;
-    }
+    for (auto& [n, text] : files) std::ofstream(path(n), std::ios::binary | std::ios::trunc) << text;
     return dir;
 }
 
@@ -292,29 +318,30 @@ TEST(Packer, ChoosesDistinctLowerCasePairsThatTheTextUses) {
 
 // ---- Whole compilations ---------------------------------------------------------
 
-TEST(Compile, WithoutSourcesEveryMessageIsAPlaceholder) {
-    std::string dir = fixtureSources("empty", {});
+TEST(Compile, AFewWordsStillFillTheWholeDictionaryAndPool) {
+    std::string dir = fixtureSources("standins", {});
     CompiledMessages c;
     std::vector<std::string> errors;
     ASSERT_TRUE(compileMessages(dir, fillerFile, c, errors)) << joined(errors);
-    EXPECT_EQ(c.placeholders, 261u);
     EXPECT_EQ(c.dictionary.words.size(), static_cast<size_t>(wordTableSize));
     EXPECT_EQ(c.dictionary.pool.size(), static_cast<size_t>(textPoolSize));
     EXPECT_EQ(c.layout.file.size(), static_cast<size_t>(messageFileLength));
     for (int n : {0, 5, 35, 270}) {
-        EXPECT_EQ(renderThroughProgram(c.dictionary, readRecord(c.layout.file, c.layout.index[n])),
-                  std::string(placeholderText) + "\n");
+        EXPECT_EQ(renderThroughProgram(c.dictionary, readRecord(c.layout.file, c.layout.index[n])), standIn + "\n");
     }
-    // Every entry, fillers too, spells a word of letters or digits or the
-    // placeholder's closing punctuation and line break.
+    // Every entry, fillers too, spells a word of letters or digits, the
+    // stand-in's closing punctuation and line break, or the possessive
+    // ending that every dictionary holds.
     for (int w = 0; w < wordTableSize; ++w) {
         std::string s = renderThroughProgram(c.dictionary, {w});
         EXPECT_FALSE(s.empty()) << w;
         bool alphanumeric = std::all_of(s.begin(), s.end(), [](char ch) {
             return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
         });
-        EXPECT_TRUE(alphanumeric || s == ".\n") << w << " \"" << s << "\"";
+        EXPECT_TRUE(alphanumeric || s == ".\n" || s == "'s" || s == "'s ") << w << " \"" << s << "\"";
     }
+    EXPECT_TRUE(c.dictionary.numberOf.count(Token{Joined, "'s"}));
+    EXPECT_TRUE(c.dictionary.numberOf.count(Token{Joined, "'s "}));
 
     // Tables being built may be wrong: that shows as wrong text, not as a
     // read outside them.
@@ -349,24 +376,21 @@ TEST(Compile, RealSourcesRenderBackThroughTheProgramsRenderer) {
 }
 
 // The run's exit blanks the row the cursor stands on, and the prompts and
-// the greeting follow the message: every message, placeholders too, ends
-// with exactly one line break, whatever its source ends with.
+// the greeting follow the message: every message ends with exactly one
+// line break, whatever its source ends with.
 TEST(Compile, EveryMessageEndsWithOneLineBreak) {
     struct {
         int number;
-        const char* source;  // nullptr: no source, the placeholder
+        const char* source;
         const char* shown;
     } cases[] = {
         {7, "One line.", "One line.\n"},
         {8, "A paragraph\nof two source lines.\n\n\n", "A paragraph of two source lines.\n"},
         {9, "|kept\n|\n\n", "kept\n"},
         {10, "First.\n\nSecond, and no full stop", "First.\n\nSecond, and no full stop\n"},
-        {11, nullptr, "This message has not been written yet.\n"},
     };
     std::vector<std::pair<int, std::string>> files;
-    for (const auto& c : cases) {
-        if (c.source != nullptr) files.push_back({c.number, c.source});
-    }
+    for (const auto& c : cases) files.push_back({c.number, c.source});
     std::string dir = fixtureSources("lastbreak", files);
     CompiledMessages c;
     std::vector<std::string> errors;
@@ -425,6 +449,43 @@ TEST(Compile, RejectsSourcesForRepeatsAndStrayNames) {
     std::remove((dir + "/12.txt").c_str());
 }
 
+TEST(Compile, EveryMissingTextIsNamedAndAFolderThatIsNoneIsAnError) {
+    struct {
+        std::vector<int> without;
+        std::string said;  // after the folder's name
+    } cases[] = {
+        {{262}, ": no text for message 262 (262.txt)"},
+        // Runs of three or more as a range; the repeats (5, 27) need no text.
+        {{0, 1, 2, 3, 4, 6, 7, 26, 28, 270}, ": no texts for messages 0-4, 6, 7, 26, 28, 270 (their NNN.txt)"},
+    };
+    for (const auto& k : cases) {
+        std::string dir = fixtureSources("missing", {}, k.without);
+        CompiledMessages c;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
+        EXPECT_EQ(errors, std::vector<std::string>{dir + k.said});
+    }
+    // A faulty text is reported as that, not as missing, and with the others.
+    std::string dir = fixtureSources("missingandempty", {{9, "\n"}}, {262});
+    CompiledMessages c;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
+    EXPECT_EQ(errors, (std::vector<std::string>{dir + "/009.txt: the message is empty",
+                                                dir + ": no text for message 262 (262.txt)"}));
+
+    std::string none = fixtureDir("no_such_folder");
+    std::string file = dir + "/000.txt";
+    for (const auto& [folder, said] : {std::pair{none, none + ": there is no such folder"},
+                                       std::pair{file, file + ": not a folder"}}) {
+        errors.clear();
+        EXPECT_FALSE(compileMessages(folder, fillerFile, c, errors));
+        EXPECT_EQ(errors, std::vector<std::string>{said});
+        errors.clear();
+        EXPECT_FALSE(packWithDictionary(folder, CompiledDictionary{}, {}, c, errors));  // stops before the words
+        EXPECT_EQ(errors, std::vector<std::string>{said});
+    }
+}
+
 TEST(Compile, AMessageLongerThanItsFixedLengthNamesTheBytesToCut) {
     // Message 35 must take exactly 83 bytes: 90 words of one byte and the 5
     // line breaks of its five lines are 12 too many.
@@ -457,7 +518,7 @@ TEST(Compile, TooManyEntriesSaysByHowMuchAndNamesTheTenHeaviestTexts) {
     CompiledMessages c;
     std::vector<std::string> errors;
     EXPECT_FALSE(compileMessages(dir, fillerFile, c, errors));
-    // The placeholder adds its 8 entries to the words, the line break 1.
+    // The stand-in adds its 8 entries to the words, the line break 1.
     std::string expected = "the messages use 3551 dictionary entries, 251 more than the 3300 the dictionary holds; "
                            "the texts with the most entries that no other text uses:";
     for (int k = 21; k >= 12; --k) {
@@ -565,7 +626,8 @@ TEST(PackWithDictionary, NamesEachWordTheDictionaryLacksWithFileLineAndColumn) {
     EXPECT_FALSE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors));
     EXPECT_EQ(errors, (std::vector<std::string>{
                           dir + "/200.txt:2:9: \"Omega\" is not in the dictionary",
-                          dir + "/200.txt:4:2: \"Lost\" is not in the dictionary",
+                          dir + "/200.txt:4:2: \"Lost\" is not in the dictionary; did you mean \"Cost\", \"Last\" or "
+                                "\"List\"?",
                           dir + "/200.txt:4:6: the characters \": \" are not in the dictionary",
                           dir + "/200.txt:4:13: \"psi\" is not in the dictionary",
                           dir + "/201.txt:1:4: the characters \"; \" are not in the dictionary",
@@ -575,6 +637,80 @@ TEST(PackWithDictionary, NamesEachWordTheDictionaryLacksWithFileLineAndColumn) {
                           "a message file for this program can use only the words of its dictionary; "
                           "a new dictionary needs a new program (build --tables)",
                       }));
+}
+
+TEST(PackWithDictionary, AKnownWordTakesThePossessiveEnding) {
+    const CompiledMessages& program = existingProgram();
+    // Neither text of the program has an 's; every dictionary can take one.
+    std::string dir = fixtureSources("possessive", {{200, "Alpha's beta, Delta's gamma. Zeta's."},
+                                                    {201, "|Kept line one\n|Kept line two.\n\nZeta, eta."}});
+    CompiledMessages packed;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors)) << joined(errors);
+    std::vector<int> words = readRecord(packed.layout.file, program.layout.index[200]);
+    EXPECT_EQ(renderThroughProgram(program.dictionary, words), "Alpha's beta, Delta's gamma. Zeta's.\n");
+    const std::map<Token, int>& number = program.dictionary.numberOf;
+    ASSERT_GE(words.size(), 3u);
+    EXPECT_EQ(std::vector<int>(words.begin(), words.begin() + 3),
+              (std::vector<int>{number.at(Token{Capitalised, "alpha"}), number.at(Token{Joined, "'s "}),
+                                number.at(Token{Plain, "beta"})}));
+    EXPECT_NE(std::find(words.begin(), words.end(), number.at(Token{Joined, "'s"})), words.end());
+}
+
+TEST(PackWithDictionary, AnUnknownWordComesWithTheKnownWordsNearIt) {
+    const CompiledMessages& program = existingProgram();
+    std::string dir = fixtureSources("near", {{200, "Alpah beta gamma, Qqqqqqqqqq."}});
+    CompiledMessages packed;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(packWithDictionary(dir, program.dictionary, program.layout.index, packed, errors));
+    ASSERT_EQ(errors.size(), 3u) << joined(errors);
+    const std::string file = dir + "/200.txt:1:";
+    // Two letters swapped; at most three suggestions, the nearest first.
+    EXPECT_EQ(errors[0].rfind(file + "1: \"Alpah\" is not in the dictionary; did you mean \"Alpha\"", 0), 0u)
+        << errors[0];
+    size_t quotes = std::count(errors[0].begin(), errors[0].end(), '"');
+    EXPECT_TRUE(quotes >= 4 && quotes <= 8) << errors[0];
+    EXPECT_EQ(errors[0].back(), '?');
+    // Nothing near: no suggestion.
+    EXPECT_EQ(errors[1], file + "19: \"Qqqqqqqqqq\" is not in the dictionary");
+
+    // What the suggestions are made of.
+    EXPECT_EQ(didYouMean({}), "");
+    EXPECT_EQ(didYouMean({"a"}), "; did you mean \"a\"?");
+    EXPECT_EQ(didYouMean({"a", "b", "c"}), "; did you mean \"a\", \"b\" or \"c\"?");
+    EXPECT_LE(closeWords(program.dictionary, Token{Plain, "the"}).size(), 3u);
+    CompiledDictionary small;
+    small.entries = {{Plain, "the"}, {Capitalised, "stephen"}, {Plain, "steven"}, {Joined, "stephen"},
+                     {Plain, "stephan"}, {Capitalised, "stephan"}, {Plain, "stepped"}};
+    // The word in the other case is nearest; one form of a word, the text's own.
+    EXPECT_EQ(closeWords(small, Token{Plain, "stephen"}),
+              (std::vector<std::string>{"Stephen", "stephan", "steven"}));
+    EXPECT_EQ(closeWords(small, Token{Capitalised, "stephen"}, 2), (std::vector<std::string>{"Stephan", "steven"}));
+    EXPECT_EQ(closeWords(small, Token{Plain, "tho"}), std::vector<std::string>{"the"});
+}
+
+TEST(DictionaryWords, ListsTheWordsInOrderThatBeginWithThePrefixInEitherCase) {
+    const CompiledDictionary& d = existingProgram().dictionary;
+    std::vector<std::string> all = dictionaryWords(d, "");
+    // Words only, no Joined entries; each once.
+    size_t plainOrCapital = 0;
+    for (const Token& t : d.entries) plainOrCapital += t.kind != Joined;
+    EXPECT_EQ(all.size(), plainOrCapital);
+    EXPECT_TRUE(std::find(all.begin(), all.end(), "Alpha") != all.end());
+    EXPECT_TRUE(std::find(all.begin(), all.end(), "'s") == all.end());
+    std::vector<std::string> al = dictionaryWords(d, "aL");
+    ASSERT_FALSE(al.empty());
+    for (const std::string& w : al) EXPECT_TRUE(w.size() >= 2 && (w[0] | 32) == 'a' && (w[1] | 32) == 'l') << w;
+    auto lowered = [](std::string w) {
+        for (char& c : w) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        return w;
+    };
+    for (size_t i = 1; i < al.size(); ++i) {
+        EXPECT_TRUE(lowered(al[i - 1]) < lowered(al[i]) || (lowered(al[i - 1]) == lowered(al[i]) && al[i - 1] < al[i]))
+            << al[i - 1] << " before " << al[i];
+    }
+    EXPECT_TRUE(std::find(al.begin(), al.end(), "Alpha") != al.end());
+    EXPECT_TRUE(dictionaryWords(d, "alphabetical").empty());
 }
 
 TEST(PackWithDictionary, RespellsAsStemAndEndingOnlyWhereTheDictionaryHoldsBoth) {
@@ -603,9 +739,10 @@ TEST(PackWithDictionary, RespellsAsStemAndEndingOnlyWhereTheDictionaryHoldsBoth)
     CompiledMessages packed;
     EXPECT_FALSE(packWithDictionary(fixtureSources("stems", files), program.dictionary, program.layout.index, packed,
                                     errors));
-    std::string file = testing::TempDir() + "tavir_data_stems/221.txt";
+    std::string file = fixtureDir("stems") + "/221.txt";
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0], file + ":1:8: \"" + madeUp(301) + "ly\" is not in the dictionary");
+    EXPECT_EQ(errors[0], file + ":1:8: \"" + madeUp(301) + "ly\" is not in the dictionary; did you mean \"" +
+                             madeUp(301) + "\"?");
     EXPECT_EQ(errors[1], file + ":1:15: \"aaazed\" is not in the dictionary");
 
     files.back().second = madeUp(300) + "ed " + madeUp(301) + "ed.";

@@ -171,6 +171,20 @@ bool compileDictionary(std::vector<std::vector<Token>>& messages,
         --spare;
         ++out.fillerEntries;
     };
+    // The possessive ending first, with and without the blank after it, in
+    // one window: with it any known word can take an 's ("Stephen's" is
+    // "Stephen" and "'s ") in a message file packed for this dictionary.
+    const Token possessive = endingEntry("'s", true), possessiveAlone = endingEntry("'s", false);
+    const size_t possessiveCost = minimalPoolBytes(possessive.window, table);
+    if (!known.count(possessive) && spare > 0 && bytes + possessiveCost <= static_cast<size_t>(textPoolSize)) {
+        addEntry(possessive, text.size());
+        text += possessive.window;
+        bytes += possessiveCost;
+    }
+    if (!known.count(possessiveAlone) && spare > 0 && known.count(possessive)) {
+        size_t at = std::find(entries.begin(), entries.end(), possessive) - entries.begin();
+        addEntry(possessiveAlone, positions[at]);
+    }
     for (const std::string& w : fillerWords) {
         if (spare == 0 || bytes >= static_cast<size_t>(textPoolSize)) break;
         Token t{Plain, w};

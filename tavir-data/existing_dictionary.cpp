@@ -6,6 +6,7 @@
 #include <map>
 
 #include "tavir-data/capture_platform.h"
+#include "tavir-data/dictionary_words.h"
 
 namespace {
 
@@ -136,13 +137,6 @@ bool packWithDictionary(const std::string& messageDir, const CompiledDictionary&
             std::string lacking = t.kind == Joined ? " are not in the dictionary" : " is not in the dictionary";
             if (placesOf[what]++ == 0) lackingInOrder.push_back(what);
             if (placesOf[what] > placesNamed) continue;
-            if (!out.hasSource[n]) {
-                char name[16];
-                std::snprintf(name, sizeof name, "/%03d.txt", n);
-                errors.push_back(messageDir + name + ": there is no text, and the placeholder that stands in its place uses " +
-                                 what + ", which the dictionary lacks");
-                continue;
-            }
             // Where the entry starts in the text: the text of the entries up
             // to it ends with its window.
             std::vector<Token> upTo(tokens.begin(), tokens.begin() + static_cast<long>(i) + 1);
@@ -151,7 +145,8 @@ bool packWithDictionary(const std::string& messageDir, const CompiledDictionary&
             while (visible < start + t.window.size() && (out.texts[n][visible] == ' ' || out.texts[n][visible] == '\n')) {
                 ++visible;
             }
-            errors.push_back(sourcePlace(out.sourceFiles[n], out.texts[n], visible) + ": " + what + lacking);
+            std::string near = t.kind == Joined ? "" : didYouMean(closeWords(dictionary, t));
+            errors.push_back(sourcePlace(out.sourceFiles[n], out.texts[n], visible) + ": " + what + lacking + near);
         }
     }
     for (const std::string& what : lackingInOrder) {

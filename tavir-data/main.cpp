@@ -13,28 +13,49 @@
 #include "tavir-data/capture_platform.h"
 #include "tavir-data/compile.h"
 #include "tavir-data/day_listing.h"
+#include "tavir-data/dictionary_words.h"
 #include "tavir-data/existing_dictionary.h"
+#include "tavir-data/text_places.h"
 
 namespace {
 
 const char* usage =
     "usage: tavir-data build [--file FILE]\n"
     "       tavir-data build --tables FILE [--file FILE]\n"
-    "       tavir-data show N [FILE]      message N of the texts, or of a message file\n"
-    "       tavir-data days [N]           the days and their messages; the days that show message N\n"
+    "       tavir-data show N [FILE]\n"
+    "       tavir-data days [N]\n"
+    "       tavir-data words [PREFIX]\n"
     "       tavir-data stats\n"
-    "options for all: --messages DIR (the message sources), --filler FILE (the filler word list)\n"
+    "options for all: --messages DIR  the message texts (default: those installed\n"
+    "                                 with the tool, or those of its build)\n"
+    "                 --filler FILE   the filler word list (default: built in)\n"
     "\n"
-    "build --file F packs the texts with the dictionary built into this tavir-data and its tavir, so F\n"
-    "works with that program through /F; a word the dictionary lacks is an error.\n"
-    "build --tables T --file F makes a new dictionary, the C++ source T, and a file F that only a tavir\n"
-    "compiled with T can show.\n";
+    "build --file F packs the texts with the dictionary built into this tavir-data\n"
+    "and its tavir, so F works with that program through /F; a word the dictionary\n"
+    "lacks is an error. build --tables T --file F makes a new dictionary, the C++\n"
+    "source T, and a file F that only a tavir compiled with T can show.\n"
+    "show N: message N (0 to 270) of the texts, or of the message file FILE.\n"
+    "days: the days and their messages; days N: the days that can show message N.\n"
+    "words: the dictionary's words, one a line; with PREFIX those that begin so.\n"
+    "stats: the figures of the compiled texts.\n"
+    "\n"
+    "A message set of your own, which tavir finds in ~/.config/tavir (after the\n"
+    "current folder, before its own), where no install writes:\n"
+    "  mkdir -p ~/.config/tavir &&\n"
+    "    tavir-data build --messages my-texts --file ~/.config/tavir/TAVIR.DAT\n";
+
+// Says what was wrong with the command line, then gives the usage.
+int usageError(const std::string& what) {
+    std::fprintf(stderr, "tavir-data: %s\n", what.c_str());
+    std::fputs(usage, stderr);
+    return 2;
+}
 
 struct Options {
     std::string command;
     std::vector<std::string> arguments;
-    std::string messageDir = TAVIR_SOURCE_DIR "/data/messages";
-    std::string fillerFile = TAVIR_SOURCE_DIR "/tavir-data/filler_words.txt";
+    std::string messageDir;  // empty: the texts installed with the tool, or those of its build
+    std::string fillerFile;  // empty: the list built in
     std::string tablesFile;  // empty: pack with the built-in dictionary
     std::string messageFile = "TAVIR.DAT";
 };
@@ -120,10 +141,8 @@ long messageNumberArgument(const std::string& word) {
 }
 
 int show(const Options& o) {
-    if (o.arguments.empty() || o.arguments.size() > 2) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
+    if (o.arguments.empty()) return usageError("show needs a message number");
+    if (o.arguments.size() > 2) return usageError("show takes a number and a file; \"" + o.arguments[2] + "\" is one word too many");
     long n = messageNumberArgument(o.arguments[0]);
     if (n < 0) return 2;
     // A file is read as the program built with this tool reads it; the
@@ -166,10 +185,7 @@ int dayKindOfDate(int year, int month, int day) {
 }
 
 int days(const Options& o) {
-    if (o.arguments.size() > 1) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
+    if (o.arguments.size() > 1) return usageError("days takes one number; \"" + o.arguments[1] + "\" is one word too many");
     std::time_t now = std::time(nullptr);
     int year = std::localtime(&now)->tm_year + 1900;
     if (o.arguments.empty()) {
@@ -196,8 +212,8 @@ int stats(const Options& o) {
             ++fillerByKind[d.entries[w].kind];
         }
     }
-    size_t texts = static_cast<size_t>(recordCount) - c.placeholders;
-    std::printf("message texts written: %zu of %d; placeholders left: %zu\n", texts, recordCount, c.placeholders);
+    size_t texts = static_cast<size_t>(recordCount);
+    std::printf("message texts: %zu\n", texts);
     std::printf("entries in use: %zu (Capitalised %zu, Plain %zu, Joined %zu); budget 1200 + 8 x %zu = %zu\n",
                 d.realEntries, byKind[Capitalised], byKind[Plain], byKind[Joined], texts, 1200 + 8 * texts);
     std::printf("words spelt as stem and ending: %zu\n", d.splitWords);
@@ -227,18 +243,37 @@ int stats(const Options& o) {
     for (size_t i = 1; i < d.digrams.size(); ++i) {
         std::printf("%s%c%c", (i - 1) % 20 == 0 ? "\n  " : " ", d.digrams[i].first, d.digrams[i].second);
     }
-    std::printf("\nmessages (number: shortest encoding / length in the index; * fixed length, - placeholder):\n");
+    std::printf("\nmessages (number: shortest encoding / length in the index; * fixed length):\n");
     int column = 0;
     for (int n = 0; n < messageCount; ++n) {
         if (isRepeat(n)) continue;
         bool fixedLength = false;
         for (const FixedRow& r : fixedRows()) fixedLength |= r.number == n;
-        std::printf("  %3d: %3zu/%3d%c%c", n, c.layout.shortest[n], c.layout.index[n].byteLength,
-                    fixedLength ? '*' : ' ', c.hasSource[n] ? ' ' : '-');
+        std::printf("  %3d: %3zu/%3d%c ", n, c.layout.shortest[n], c.layout.index[n].byteLength,
+                    fixedLength ? '*' : ' ');
         if (++column % 6 == 0) std::printf("\n");
     }
     std::printf("\n");
     return 0;
+}
+
+int words(const Options& o) {
+    if (o.arguments.size() > 1) return usageError("words takes one prefix; \"" + o.arguments[1] + "\" is one word too many");
+    if (!hasBuiltInTables) {
+        std::fprintf(stderr, "tavir-data: this build of tavir-data has no dictionary of its own\n");
+        return 2;
+    }
+    for (const std::string& w : dictionaryWords(builtInDictionary(), o.arguments.empty() ? "" : o.arguments[0])) {
+        std::printf("%s\n", w.c_str());
+    }
+    return 0;
+}
+
+// Whether the command reads the message texts: build and stats always,
+// show without a file, or with one when the tool has no tables to read it.
+bool readsTexts(const Options& o) {
+    if (o.command == "build" || o.command == "stats") return true;
+    return o.command == "show" && (o.arguments.size() < 2 || !hasBuiltInTables);
 }
 
 }  // namespace
@@ -248,34 +283,48 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "tavir-data: %s needs a value\n", a.c_str());
-                std::exit(2);
-            }
+            if (i + 1 >= argc) return false;
             into = argv[++i];
+            return true;
         };
-        if (a == "--messages") {
-            value(o.messageDir);
-        } else if (a == "--filler") {
-            value(o.fillerFile);
-        } else if (a == "--tables") {
-            value(o.tablesFile);
-        } else if (a == "--file") {
-            value(o.messageFile);
+        std::string* option = a == "--messages" ? &o.messageDir
+                              : a == "--filler" ? &o.fillerFile
+                              : a == "--tables" ? &o.tablesFile
+                              : a == "--file"   ? &o.messageFile
+                                                : nullptr;
+        if (option != nullptr) {
+            if (!value(*option)) return usageError(a + " needs a value");
+        } else if (a.size() > 1 && a[0] == '-' && !(o.command.empty() && a == "--help")) {
+            return usageError("unknown option \"" + a + "\"");
         } else if (o.command.empty()) {
             o.command = a;
         } else {
             o.arguments.push_back(a);
         }
     }
-    if (o.command == "build") return build(o);
-    if (o.command == "show") return show(o);
-    if (o.command == "stats") return stats(o);
-    if (o.command == "days") return days(o);
     if (o.command == "help" || o.command == "--help") {
         std::fputs(usage, stdout);
         return 0;
     }
-    std::fputs(usage, stderr);
-    return 2;
+    const char* commands[] = {"build", "show", "days", "words", "stats"};
+    if (o.command.empty()) return usageError("no command given");
+    if (std::find(std::begin(commands), std::end(commands), o.command) == std::end(commands)) {
+        return usageError("unknown command \"" + o.command + "\"");
+    }
+    if (o.messageDir.empty() && readsTexts(o)) {
+        std::vector<std::string> places = textPlaces(toolPath(argv[0]));
+        o.messageDir = firstFolder(places);
+        if (o.messageDir.empty()) {
+            std::string looked;
+            for (const std::string& p : places) looked += (looked.empty() ? "" : " or ") + p;
+            std::fprintf(stderr, "tavir-data: no message texts found%s%s; give --messages DIR\n",
+                         looked.empty() ? "" : " in ", looked.c_str());
+            return 1;
+        }
+    }
+    if (o.command == "build") return build(o);
+    if (o.command == "show") return show(o);
+    if (o.command == "stats") return stats(o);
+    if (o.command == "words") return words(o);
+    return days(o);
 }

@@ -70,8 +70,8 @@ TEST(MessageData, EveryMessageShowsAsItsReflowedSource) {
     for (int n = 0; n < messageIndexSize; ++n) {
         int own = isRepeat(n) ? n - 1 : n;
         std::string expected = sourceText(own);
-        if (expected.empty()) expected = "This message has not been written yet.";
-        else ++withSource;
+        ASSERT_FALSE(expected.empty()) << "message " << n << " has no text";
+        ++withSource;
         SimRun pc;
         pc.files["TAVIR.DAT"] = builtFile();
         messageToShow = static_cast<int16_t>(n);

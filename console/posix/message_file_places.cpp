@@ -31,11 +31,11 @@ bool fitted(int n, size_t capacity) {
 bool placePath(const PlaceInputs& in, int place, const char* name, char* path, size_t capacity) {
     switch (place) {
     case 0:  // a user's own message set; the base directory rules ignore a relative value
-        if (isSet(in.dataHome) && in.dataHome[0] == '/') {
-            return fitted(snprintf(path, capacity, "%s/tavir/%s", in.dataHome, name), capacity);
+        if (isSet(in.configHome) && in.configHome[0] == '/') {
+            return fitted(snprintf(path, capacity, "%s/tavir/%s", in.configHome, name), capacity);
         }
         if (!isSet(in.home)) return false;
-        return fitted(snprintf(path, capacity, "%s/.local/share/tavir/%s", in.home, name), capacity);
+        return fitted(snprintf(path, capacity, "%s/.config/tavir/%s", in.home, name), capacity);
     case 1:
     case 2: {
         if (!isSet(in.programPath)) return false;
@@ -62,7 +62,7 @@ PlaceInputs processInputs() {
     static char programPath[pathCapacity];
     ssize_t n = readlink("/proc/self/exe", programPath, sizeof programPath - 1);
     programPath[n > 0 ? n : 0] = '\0';
-    return PlaceInputs{getenv("XDG_DATA_HOME"), getenv("HOME"), n > 0 ? programPath : nullptr};
+    return PlaceInputs{getenv("XDG_CONFIG_HOME"), getenv("HOME"), n > 0 ? programPath : nullptr};
 }
 
 }  // namespace places

@@ -1,5 +1,6 @@
 // Where the program looks for its message file beyond the current folder,
-// when no file was named: a user's own message set, then the folder of the
+// when no file was named: a user's own message set (in the config folder,
+// where no install writes), then the folder of the
 // program itself (a build folder), then the data folder of an install
 // beside it (PREFIX/bin/tavir finds PREFIX/share/tavir/TAVIR.DAT).
 #pragma once
@@ -12,7 +13,7 @@ inline constexpr size_t pathCapacity = 4096;
 
 // What the places are made from, as the environment gives them.
 struct PlaceInputs {
-    const char* dataHome;     // $XDG_DATA_HOME; unset, empty or relative means ~/.local/share
+    const char* configHome;   // $XDG_CONFIG_HOME; unset, empty or relative means ~/.config
     const char* home;         // $HOME
     const char* programPath;  // the running program's own path (/proc/self/exe); null when unknown
 };

@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 // The folders of the tree, each with its own TAVIR.DAT whose text names it.
 const std::vector<std::pair<std::string, std::string>> placeFolders = {
     {"current", "current"},
-    {"data", "data/tavir"},
-    {"home", "home/.local/share/tavir"},
+    {"data", "config/tavir"},
+    {"home", "home/.config/tavir"},
+    {"local", "home/.local/share/tavir"},  // an install into ~/.local writes there: no place
     {"bin", "prefix/bin"},
     {"share", "prefix/share/tavir"},
 };
@@ -65,46 +66,47 @@ protected:
     fs::path before;
 };
 
-enum class DataHome { set, unset, empty, relative };
+enum class ConfigHome { set, unset, empty, relative };
 
 struct Case {
     std::vector<std::string> files;
-    DataHome dataHome;
+    ConfigHome configHome;
     bool homeSet;
     bool programKnown;
     std::string opened;
 };
 
 TEST_F(MessageFilePlaces, TheFirstPlaceThatHoldsAFileIsUsed) {
-    const std::vector<std::string> all = {"current", "data", "home", "bin", "share"};
+    const std::vector<std::string> all = {"current", "data", "home", "local", "bin", "share"};
     const Case cases[] = {
-        {all, DataHome::set, true, true, "current"},
-        {{"data", "home", "bin", "share"}, DataHome::set, true, true, "data"},
-        // XDG_DATA_HOME names the user's folder in place of ~/.local/share.
-        {{"home", "bin", "share"}, DataHome::set, true, true, "bin"},
-        {{"data", "home", "bin", "share"}, DataHome::unset, true, true, "home"},
-        {{"data", "home", "bin", "share"}, DataHome::empty, true, true, "home"},
-        {{"data", "home", "bin", "share"}, DataHome::relative, true, true, "home"},
-        {{"data", "bin", "share"}, DataHome::unset, false, true, "bin"},
-        {{"bin", "share"}, DataHome::set, true, true, "bin"},
-        {{"share"}, DataHome::set, true, true, "share"},
-        {{"share"}, DataHome::unset, false, true, "share"},
-        {{"share"}, DataHome::set, true, false, "none"},
-        {{}, DataHome::set, true, true, "none"},
+        {all, ConfigHome::set, true, true, "current"},
+        {{"data", "home", "bin", "share"}, ConfigHome::set, true, true, "data"},
+        // XDG_CONFIG_HOME names the user's folder in place of ~/.config.
+        {{"home", "bin", "share"}, ConfigHome::set, true, true, "bin"},
+        {{"data", "home", "bin", "share"}, ConfigHome::unset, true, true, "home"},
+        {{"data", "home", "bin", "share"}, ConfigHome::empty, true, true, "home"},
+        {{"data", "home", "bin", "share"}, ConfigHome::relative, true, true, "home"},
+        {{"data", "bin", "share"}, ConfigHome::unset, false, true, "bin"},
+        {{"bin", "share"}, ConfigHome::set, true, true, "bin"},
+        {{"share"}, ConfigHome::set, true, true, "share"},
+        {{"share"}, ConfigHome::unset, false, true, "share"},
+        {{"local", "share"}, ConfigHome::unset, true, true, "share"},
+        {{"share"}, ConfigHome::set, true, false, "none"},
+        {{}, ConfigHome::set, true, true, "none"},
     };
     for (const Case& c : cases) {
         putFiles(c.files);
-        std::string data = (root / "data").string();
+        std::string data = (root / "config").string();
         std::string home = (root / "home").string();
         std::string program = (root / "prefix/bin/tavir").string();
-        const char* dataHome = c.dataHome == DataHome::set     ? data.c_str()
-                               : c.dataHome == DataHome::empty ? ""
-                               : c.dataHome == DataHome::relative ? "data"
+        const char* configHome = c.configHome == ConfigHome::set     ? data.c_str()
+                               : c.configHome == ConfigHome::empty ? ""
+                               : c.configHome == ConfigHome::relative ? "config"
                                                                   : nullptr;
-        places::PlaceInputs in{dataHome, c.homeSet ? home.c_str() : nullptr, c.programKnown ? program.c_str() : nullptr};
+        places::PlaceInputs in{configHome, c.homeSet ? home.c_str() : nullptr, c.programKnown ? program.c_str() : nullptr};
         std::string files;
         for (const std::string& f : c.files) files += f + " ";
-        EXPECT_EQ(whichOpens(in), c.opened) << "files in: " << files << "data home " << static_cast<int>(c.dataHome)
+        EXPECT_EQ(whichOpens(in), c.opened) << "files in: " << files << "config home " << static_cast<int>(c.configHome)
                                             << ", home " << c.homeSet << ", program known " << c.programKnown;
     }
 }

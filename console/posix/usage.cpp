@@ -31,8 +31,9 @@ const char usageText[] =
     "In bash and zsh, quote the ! switches: tavir /M '!Ljohn'.\n"
     "\n"
     "Without /F, TAVIR.DAT is looked for in the current folder, then in\n"
-    "$XDG_DATA_HOME/tavir (or ~/.local/share/tavir), then in the program's own\n"
-    "folder, then in ../share/tavir from there. See tavir(1).\n";
+    "$XDG_CONFIG_HOME/tavir (or ~/.config/tavir), the place of your own set,\n"
+    "where no install writes, then in the program's own folder, then in\n"
+    "../share/tavir from there. See tavir(1), and tavir-data(1) for your own set.\n";
 
 int answerUsageWords(int argc, char** argv) {
     if (argc != 2) return -1;
