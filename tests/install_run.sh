@@ -2,6 +2,10 @@
 # An install into a temporary prefix through DESTDIR, and runs of the
 # installed program from a folder with no message file and no terminal:
 # it finds its TAVIR.DAT under PREFIX/share/tavir, and /F looks nowhere else.
+# A user's own set in ~/.config/tavir comes first, and an install into
+# ~/.local leaves it alone. Then a build of a copy of the source tree,
+# installed, with the source and the build moved away: the installed
+# tavir-data still shows, lists, measures and builds.
 # Usage: install_run.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 
@@ -15,8 +19,8 @@ if ! DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/tavir > "$work
   exit 1
 fi
 prefix="$work/stage/opt/tavir"
-for file in bin/tavir bin/tavir-data share/tavir/TAVIR.DAT share/man/man1/tavir.1 share/man/man1/tavir-data.1 \
-  share/doc/tavir/README.md; do
+for file in bin/tavir bin/tavir-data share/tavir/TAVIR.DAT share/tavir/messages/254.txt share/man/man1/tavir.1 \
+  share/man/man1/tavir-data.1 share/doc/tavir/README.md; do
   [ -f "$prefix/$file" ] || fail "the install lacks $file"
 done
 
@@ -28,10 +32,11 @@ done > "$work/references.txt"
 
 mkdir -p "$work/elsewhere" "$work/home"
 # run PROGRAM WORD...: from the unrelated folder, in a session of its own
-# (no controlling terminal), keys from /dev/null, a clean environment.
+# (no controlling terminal), keys from /dev/null, a clean environment with
+# HOME at $RUN_HOME (default $work/home), XDG_CONFIG_HOME at $XDG if set.
 run() {
-  (cd "$work/elsewhere" && env -i PATH="$PATH" HOME="$work/home" ${XDG:+XDG_DATA_HOME="$XDG"} \
-    setsid "$@" < /dev/null > "$work/out.txt" 2>&1)
+  (cd "$work/elsewhere" && env -i PATH="$PATH" HOME="${RUN_HOME:-$work/home}" ${XDG:+XDG_CONFIG_HOME="$XDG"} \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} setsid "$@" < /dev/null > "$work/out.txt" 2>&1)
 }
 
 run "$prefix/bin/tavir" /M /D /I
@@ -50,13 +55,23 @@ code=$?
 { [ "$code" = 0 ] && grep -qxF -f "$work/references.txt" "$work/out.txt"; } ||
   fail "build/tavir from another folder: exit $code, output: $(cat "$work/out.txt")"
 
-# A user's own file comes before the installed one: here a damaged one.
-mkdir -p "$work/xdg/tavir"
+# A user's own file comes before the installed one: here a damaged one, in
+# $XDG_CONFIG_HOME/tavir and then in ~/.config/tavir. The data folder, where
+# an install into ~/.local writes, is no place of its own.
+mkdir -p "$work/xdg/tavir" "$work/damaged/.config/tavir" "$work/oldplace/.local/share/tavir"
 printf 'x' > "$work/xdg/tavir/TAVIR.DAT"
-XDG="$work/xdg" run "$prefix/bin/tavir" /M /D /I
+printf 'x' > "$work/damaged/.config/tavir/TAVIR.DAT"
+printf 'x' > "$work/oldplace/.local/share/tavir/TAVIR.DAT"
+for own in "XDG=$work/xdg RUN_HOME=$work/home" "RUN_HOME=$work/damaged"; do
+  (export $own; run "$prefix/bin/tavir" /M /D /I)
+  code=$?
+  { [ "$code" = 1 ] && grep -qxF "Message file data error" "$work/out.txt"; } ||
+    fail "the file of $own is not the one taken: exit $code, output: $(cat "$work/out.txt")"
+done
+RUN_HOME="$work/oldplace" run "$prefix/bin/tavir" /M /D /I
 code=$?
-{ [ "$code" = 1 ] && grep -qxF "Message file data error" "$work/out.txt"; } ||
-  fail "a file in XDG_DATA_HOME is not the one taken: exit $code, output: $(cat "$work/out.txt")"
+{ [ "$code" = 0 ] && grep -qxF -f "$work/references.txt" "$work/out.txt"; } ||
+  fail "a file in ~/.local/share/tavir is taken: exit $code, output: $(cat "$work/out.txt")"
 
 run "$prefix/bin/tavir" --version
 grep -qx "tavir [0-9]*\.[0-9]*\.[0-9]*" "$work/out.txt" || fail "--version printed: $(cat "$work/out.txt")"
@@ -72,5 +87,68 @@ code=$?
 run "$prefix/bin/tavir" /M --help
 code=$?
 { [ "$code" = 1 ] && grep -qxF "Invalid Parameter" "$work/out.txt"; } || fail "/M --help: exit $code, output: $(cat "$work/out.txt")"
+
+# ---- a set of one's own in ~/.config/tavir, kept by an install into ~/.local ----
+# The three Christmas texts, 254 to 256, all changed to two lines of other
+# messages: what the program shows on 25 December, whichever it picks.
+own="$work/own"
+mkdir -p "$own/home"
+cp -r "$prefix/share/tavir/messages" "$own/my-texts"
+christmas=$("$build/tavir-data" show 100 | head -1)$'\n'$("$build/tavir-data" show 110 | head -1)
+for n in 254 255 256; do printf '|%s\n' "${christmas%%$'\n'*}" "${christmas#*$'\n'}" > "$own/my-texts/$n.txt"; done
+# The line the README gives, in a shell whose HOME is the scratch one.
+(cd "$own" && HOME="$own/home" PATH="$prefix/bin:$PATH" bash -c \
+  'mkdir -p ~/.config/tavir && tavir-data build --messages my-texts --file ~/.config/tavir/TAVIR.DAT') ||
+  fail "the README's line for an own set failed"
+set_file="$own/home/.config/tavir/TAVIR.DAT"
+cp "$set_file" "$own/kept.dat"
+# shows_own PROGRAM: the program, run on Christmas Day 2000, shows the own set.
+shows_own() {
+  RUN_HOME="$own/home" run faketime "2000-12-25 12:00:00" "$1" /M /I
+  [ "$(tail -n +4 "$work/out.txt")" = "$christmas" ]
+}
+shows_own "$prefix/bin/tavir" || fail "the installed program does not show the own set: $(cat "$work/out.txt")"
+if ! HOME="$own/home" cmake --install "$build" --prefix "$own/home/.local" > "$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  fail "cmake --install --prefix ~/.local failed"
+fi
+cmp -s "$set_file" "$own/kept.dat" || fail "the install into ~/.local changed ~/.config/tavir/TAVIR.DAT"
+[ "$(cd "$own/home/.config" && find . -type f)" = "./tavir/TAVIR.DAT" ] ||
+  fail "the install wrote under ~/.config: $(cd "$own/home/.config" && find . -type f)"
+shows_own "$own/home/.local/bin/tavir" ||
+  fail "the program installed into ~/.local does not show the own set: $(cat "$work/out.txt")"
+
+# ---- the installed tool needs nothing of the source tree or the build ---------
+copy="$work/copy"
+mkdir -p "$copy/src"
+tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy/src" -xf -
+if ! { cmake -S "$copy/src" -B "$copy/b" -DBUILD_TESTING=OFF && cmake --build "$copy/b" -j 4 &&
+  DESTDIR="$copy/stage" cmake --install "$copy/b" --prefix /usr; } > "$work/copy.log" 2>&1; then
+  cat "$work/copy.log"
+  fail "the copy of the source tree does not build and install"
+  finish "-"
+fi
+"$copy/b/tavir-data" show 254 > "$copy/show254.txt"
+mv "$copy/src" "$copy/src-moved" && mv "$copy/b" "$copy/b-moved"
+tool="$copy/stage/usr/bin/tavir-data"
+run "$tool" show 254
+code=$?
+{ [ "$code" = 0 ] && cmp -s "$work/out.txt" "$copy/show254.txt"; } ||
+  fail "the installed show 254, the source gone: exit $code, output: $(cat "$work/out.txt")"
+run "$tool" days
+{ [ $? = 0 ] && [ "$(grep -c '^ *[0-9]' "$work/out.txt")" = 47 ]; } || fail "the installed days: $(head -3 "$work/out.txt")"
+run "$tool" stats
+{ [ $? = 0 ] && grep -qx "message texts: 261" "$work/out.txt"; } || fail "the installed stats: $(head -3 "$work/out.txt")"
+run "$tool" words
+{ [ $? = 0 ] && grep -qx Stephen "$work/out.txt"; } || fail "the installed words lacks Stephen"
+# From the installed texts with its own dictionary: the installed file, byte for byte.
+run "$tool" build --file "$copy/built.dat"
+code=$?
+{ [ "$code" = 0 ] && cmp -s "$copy/built.dat" "$copy/stage/usr/share/tavir/TAVIR.DAT"; } ||
+  fail "the installed build --file: exit $code, $(cat "$work/out.txt")"
+run "$copy/stage/usr/bin/tavir" /M /D /I "/F$copy/built.dat"
+code=$?
+{ [ "$code" = 0 ] && grep -qxF -f "$work/references.txt" "$work/out.txt"; } ||
+  fail "the installed program with the built file: exit $code, output: $(cat "$work/out.txt")"
 
 finish "installed under a DESTDIR, the program runs from any folder"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tavir-data as a user runs it: the days listing, a message file built for
-# the program beside it and shown by that program, and the errors of texts
-# it cannot take. Usage: tavir_data_runs.sh BUILD_DIR SOURCE_DIR
+# the program beside it and shown by that program, the words of its
+# dictionary, and its errors: texts it cannot take and command lines it
+# does not. Usage: tavir_data_runs.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 
 build=$(cd "$1" && pwd)
@@ -98,6 +99,67 @@ printf 'tavir-data: %s/254.txt:1:9: \xe2\x80\x9d (U+201D) is not allowed; use "\
 printf 'tavir-data: %s/254.txt:1:18: \xc3\xa9 (U+00E9) is not allowed; only printable ASCII other than ~ is\n' "$texts" >> "$work/want"
 head -3 "$work/err" | cmp -s - "$work/want" && [ ! -f "$work/curly.dat" ] &&
   ok "curly quotes and an accent are named with their code points" || { fail "curly quotes"; cat "$work/err"; }
+
+cp "$work/254.keep" "$texts/254.txt"
+
+# ---- the words, and a possessive of a known word -----------------------------------
+"$tool" words > "$work/words" || fail "words exits 0"
+# Each word once; the 3300 entries less the runs of punctuation and blanks.
+grep -qx Stephen "$work/words" && ! grep -q "[^A-Za-z0-9']" "$work/words" &&
+  [ "$(sort -u "$work/words" | wc -l)" = "$(wc -l < "$work/words")" ] && [ "$(wc -l < "$work/words")" -gt 3000 ] &&
+  ok "words lists the dictionary's words, Stephen among them" || fail "words: $(head -3 "$work/words")"
+LC_ALL=C sort -f -s "$work/words" | cmp -s - "$work/words" && ok "words are in alphabetical order" || fail "words order"
+"$tool" words sTePh > "$work/steph"
+grep -qx Stephen "$work/steph" && ! grep -qiv '^steph' "$work/steph" && ok "words PREFIX, in either case" ||
+  fail "words sTePh: $(cat "$work/steph")"
+printf "|%s\n|Stephen's day, and the Lord's.\n" "$("$tool" show 100 | head -1)" > "$texts/254.txt"
+(cd "$work" && "$tool" build --messages "$texts" --file stephen.dat) 2> "$work/err" &&
+  [ "$("$tool" show 254 "$work/stephen.dat" | tail -1)" = "Stephen's day, and the Lord's." ] &&
+  ok "a text with Stephen's builds and shows" || { fail "Stephen's"; cat "$work/err"; }
+cp "$work/254.keep" "$texts/254.txt"
+
+# ---- usage ---------------------------------------------------------------------------
+"$tool" --help > "$work/help" && [ "$(head -1 "$work/help")" = "usage: tavir-data build [--file FILE]" ] &&
+  [ "$(awk 'length > 80' "$work/help" | wc -l)" = 0 ] && grep -qF "~/.config/tavir/TAVIR.DAT" "$work/help" &&
+  ok "--help fits 80 columns and names the own set's place" || { fail "--help"; cat "$work/help"; }
+
+# ---- a table of errors: exit code, what is said first, and no file written --------------
+rm -rf "$work/no262" && cp -r "$texts" "$work/no262" && rm "$work/no262/262.txt"
+rm -rf "$work/typo" && cp -r "$texts" "$work/typo" && printf 'Glory to God, and to Jesuss.\n' > "$work/typo/254.txt"
+printf 'x\n' > "$work/plain-file"
+# case CODE MESSAGE ARGUMENT...: run in an empty folder, with --file and
+# --tables naming files there.
+case_no=0
+case_() {
+  local code=$1 message=$2
+  shift 2
+  case_no=$((case_no + 1))
+  local at="$work/case$case_no"
+  mkdir "$at"
+  (cd "$at" && "$tool" "$@") > "$at.out" 2> "$at.err"
+  local rc=$?
+  if [ $rc -eq "$code" ] && grep -qF -- "$message" "$at.err" && [ -z "$(ls -A "$at")" ]; then
+    ok "$* : exit $rc, says $message"
+  else
+    fail "$* : exit $rc (wanted $code), wrote: $(ls -A "$at"), said:"
+    cat "$at.err"
+  fi
+}
+case_ 1 "tavir-data: $work/no262: no text for message 262 (262.txt)" build --messages "$work/no262" --file my.dat
+case_ 1 "tavir-data: $work/no262: no text for message 262 (262.txt)" build --messages "$work/no262" --tables t.cpp --file my.dat
+case_ 1 "tavir-data: nosuchdir: there is no such folder" build --messages nosuchdir --file my.dat
+case_ 1 "tavir-data: $work/plain-file: not a folder" stats --messages "$work/plain-file"
+case_ 1 "tavir-data: $work/typo/254.txt:1:22: \"Jesuss\" is not in the dictionary; did you mean \"Jesus\"" \
+  build --messages "$work/typo" --file my.dat
+case_ 2 'tavir-data: unknown command "frobnicate"' frobnicate
+case_ 2 'tavir-data: unknown option "--fiel"' build --fiel my.dat
+case_ 2 'tavir-data: --file needs a value' build --file
+case_ 2 'tavir-data: no command given'
+case_ 2 'tavir-data: show needs a message number' show
+# After the reason, the usage.
+for n in 6 7 9; do
+  [ "$(sed -n 2p "$work/case$n.err")" = "usage: tavir-data build [--file FILE]" ] || fail "case $n: no usage after the reason"
+done
 
 [ "$failures" -eq 0 ] || echo "$failures failed"
 finish "all tavir-data runs passed"
