@@ -212,7 +212,7 @@ int stats(const Options& o) {
             ++fillerByKind[d.entries[w].kind];
         }
     }
-    size_t texts = static_cast<size_t>(recordCount);
+    const size_t texts = recordCount;  // every one is needed
     std::printf("message texts: %zu\n", texts);
     std::printf("entries in use: %zu (Capitalised %zu, Plain %zu, Joined %zu); budget 1200 + 8 x %zu = %zu\n",
                 d.realEntries, byKind[Capitalised], byKind[Plain], byKind[Joined], texts, 1200 + 8 * texts);
@@ -270,10 +270,12 @@ int words(const Options& o) {
 }
 
 // Whether the command reads the message texts: build and stats always,
-// show without a file, or with one when the tool has no tables to read it.
+// show without a file, or with one when the tool has no tables to read it
+// (a show of too few or too many words says so first).
 bool readsTexts(const Options& o) {
     if (o.command == "build" || o.command == "stats") return true;
-    return o.command == "show" && (o.arguments.size() < 2 || !hasBuiltInTables);
+    size_t words = o.arguments.size();
+    return o.command == "show" && (words == 1 || (words == 2 && !hasBuiltInTables));
 }
 
 }  // namespace
