@@ -12,6 +12,8 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 source "$(dirname "$0")/script_helpers.sh"
+# faketime preloads a library, which a sanitized program must be told to allow.
+export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 
 if ! DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/tavir > "$work/install.log" 2>&1; then
   cat "$work/install.log"
