@@ -12,8 +12,16 @@ export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 
 mkdir "$work/src"
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/src" -xf -
-build() { cmake --build "$work/b" -j "$(nproc)" --target tavir tavir-data message_data_test > "$work/log" 2>&1 || cat "$work/log"; }
-cmake -S "$work/src" -B "$work/b" > /dev/null && build || { echo "FAIL: the copy does not build"; exit 1; }
+# build WHEN: builds the copy, or shows the log and ends the checks, since
+# nothing after a failed build would test the build.
+build() {
+  cmake --build "$work/b" -j "$(nproc)" --target tavir tavir-data message_data_test > "$work/log" 2>&1 && return
+  cat "$work/log"
+  echo "FAIL: the copy does not build $1"
+  exit 1
+}
+cmake -S "$work/src" -B "$work/b" > /dev/null || { echo "FAIL: the copy does not configure"; exit 1; }
+build "as it is"
 tool="$work/b/tavir-data"
 dat="$work/b/TAVIR.DAT"
 original=$("$tool" show 254 "$dat")
@@ -21,7 +29,7 @@ original=$("$tool" show 254 "$dat")
 
 # 254 is shown on Christmas Day; 5 repeats 4, so it follows 4's text.
 rm "$work/src/data/messages/254.txt" "$work/src/data/messages/004.txt"
-build
+build "without 254 and 4"
 for n in 254 4 5; do
   [ "$("$tool" show $n "$dat")" = "$placeholder" ] && ok "after deleting, show $n TAVIR.DAT is the placeholder" ||
     fail "show $n after deleting: $("$tool" show $n "$dat" | head -1)"
@@ -39,7 +47,7 @@ done
 
 # Adding the text back remakes them again.
 cp "$source_dir/data/messages/254.txt" "$work/src/data/messages/254.txt"
-build
+build "with 254 added back"
 [ "$("$tool" show 254 "$dat")" = "$original" ] && ok "after adding, show 254 gives its text" || fail "show 254 after adding"
 
 [ "$failures" -eq 0 ] || echo "$failures failed"
