@@ -182,15 +182,18 @@ MergedWindows layChains(const std::vector<std::string>& distinct, const std::vec
 
 // The letter pairs of the table: every pair code but 95, the two blanks'.
 constexpr size_t letterPairCount = digramTableSize - 1;
-// Rounds of counting again the pairs the parse uses. The pool stops
-// shrinking after the second or third round; a few more cost little.
+// Rounds of counting again the pairs the parse uses, one parse each. Within
+// a few rounds the counts settle into two tables that take turns, so more
+// rounds find nothing new; on the shipped texts none beats the first table,
+// but on other texts an early round may.
 constexpr int recountRounds = 6;
-// Passes of the swap search, at most. Each pass that still finds a better
-// table gains less than the one before; the fourth finds none.
+// Passes of the swap search, at most, each gaining less than the one
+// before: on the shipped texts 28, 14, 5 and 1 pool bytes, and a fifth none.
 constexpr int swapPasses = 4;
 // The pairs a pass tries to swap: the table's least used, against the
-// commonest outside it. A pass tries every couple of them, so these bound
-// its time; wider lists gain no byte.
+// commonest outside it. A pass may try every couple of them, so these set
+// its time: on the shipped texts half as many lose 15 pool bytes, twice as
+// many save 4 at twice the time.
 constexpr size_t weakPairsTried = 24;
 constexpr size_t outsidePairsTried = 48;
 
