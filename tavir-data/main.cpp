@@ -182,9 +182,14 @@ int days(const Options& o) {
     return 0;
 }
 
-int stats(const Options& o) {
-    CompiledMessages c;
-    if (!compileOrReport(o, c)) return 1;
+// A rule of thumb for the entries a set of texts needs while it is written:
+// some 1200 common words, and about 8 new ones for each text, which for all
+// 261 texts comes to 3288, just inside the 3300 entries of the dictionary.
+constexpr size_t budgetCommonWords = 1200;
+constexpr size_t budgetWordsPerText = 8;
+
+// The dictionary's figures: its entries and how the pool holds them.
+void printDictionaryFigures(const CompiledMessages& c) {
     const CompiledDictionary& d = c.dictionary;
     size_t byKind[3] = {}, fillerByKind[3] = {};
     // Entries the messages use are those with a use count; the numbering
@@ -198,8 +203,9 @@ int stats(const Options& o) {
     }
     size_t texts = static_cast<size_t>(recordCount) - c.placeholders;
     std::printf("message texts written: %zu of %d; placeholders left: %zu\n", texts, recordCount, c.placeholders);
-    std::printf("entries in use: %zu (Capitalised %zu, Plain %zu, Joined %zu); budget 1200 + 8 x %zu = %zu\n",
-                d.realEntries, byKind[Capitalised], byKind[Plain], byKind[Joined], texts, 1200 + 8 * texts);
+    std::printf("entries in use: %zu (Capitalised %zu, Plain %zu, Joined %zu); budget %zu + %zu x %zu = %zu\n",
+                d.realEntries, byKind[Capitalised], byKind[Plain], byKind[Joined], budgetCommonWords,
+                budgetWordsPerText, texts, budgetCommonWords + budgetWordsPerText * texts);
     std::printf("words spelt as stem and ending: %zu\n", d.splitWords);
     std::printf("spare entries filled with real words: %zu (Capitalised %zu, Plain %zu)\n", d.fillerEntries,
                 fillerByKind[Capitalised], fillerByKind[Plain]);
@@ -211,6 +217,10 @@ int stats(const Options& o) {
                 (d.mergedLength + d.uncoveredByPairs + 1) / 2,
                 static_cast<double>(d.wordCharacters) / ((d.mergedLength + d.uncoveredByPairs + 1) / 2));
     std::printf("pool padding: %zu pairs spelt as two plain bytes\n", d.poolPaddingBytes);
+}
+
+// The message file's padding, and the rows the help pages take.
+void printFileFigures(const CompiledMessages& c) {
     size_t filePadding = 0;
     for (int n = 0; n < messageCount; ++n) {
         if (!isRepeat(n)) filePadding += c.layout.index[n].byteLength - c.layout.shortest[n];
@@ -223,6 +233,11 @@ int stats(const Options& o) {
     long helpRows = 1 + lines(0) + 1 + lines(1) + 1;
     std::printf("help pages on one screen: %ld of 25 rows%s\n", helpRows,
                 helpRows > 25 ? (", " + std::to_string(helpRows - 25) + " too many").c_str() : "");
+}
+
+// The chosen pairs, and each message's length beside its shortest encoding.
+void printDigramsAndLengths(const CompiledMessages& c) {
+    const CompiledDictionary& d = c.dictionary;
     std::printf("digrams:");
     for (size_t i = 1; i < d.digrams.size(); ++i) {
         std::printf("%s%c%c", (i - 1) % 20 == 0 ? "\n  " : " ", d.digrams[i].first, d.digrams[i].second);
@@ -238,6 +253,14 @@ int stats(const Options& o) {
         if (++column % 6 == 0) std::printf("\n");
     }
     std::printf("\n");
+}
+
+int stats(const Options& o) {
+    CompiledMessages c;
+    if (!compileOrReport(o, c)) return 1;
+    printDictionaryFigures(c);
+    printFileFigures(c);
+    printDigramsAndLengths(c);
     return 0;
 }
 
