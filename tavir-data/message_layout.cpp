@@ -7,19 +7,18 @@
 
 namespace {
 
-constexpr uint8_t markerByte = 255;
-constexpr uint8_t emptyContinuation = 128;  // a leading continuation byte that adds nothing
+constexpr uint8_t emptyContinuation = continuationFlag;  // a leading continuation byte that adds nothing
 
 void encodeWord(int word, size_t extra, std::vector<uint8_t>& out) {
     for (size_t i = 0; i < extra; ++i) out.push_back(emptyContinuation);
-    if (word >= 128) out.push_back(static_cast<uint8_t>(128 + word / 128));
+    if (word >= 128) out.push_back(static_cast<uint8_t>(continuationFlag + word / 128));
     out.push_back(static_cast<uint8_t>(word % 128));
 }
 
 // One record: the marker, then the word numbers padded to exactly `length`
 // bytes with leading continuation bytes spread over them.
 void appendRecord(const std::vector<int>& words, size_t shortest, size_t length, std::vector<uint8_t>& file) {
-    file.push_back(markerByte);
+    file.push_back(recordMarker);
     size_t padding = length - shortest;
     size_t count = words.size();
     for (size_t k = 0; k < count; ++k) {
@@ -215,7 +214,7 @@ bool layoutInIndex(const std::vector<std::vector<int>>& words, const std::vector
 std::vector<int> readRecord(const std::vector<uint8_t>& file, const MessageIndexEntry& entry) {
     std::vector<int> words;
     size_t at = entry.fileOffset;
-    if (at >= file.size() || file[at] != markerByte) return words;
+    if (at >= file.size() || file[at] != recordMarker) return words;
     ++at;
     int consumed = 0;
     while (consumed < entry.byteLength && at < file.size()) {
@@ -224,7 +223,7 @@ std::vector<int> readRecord(const std::vector<uint8_t>& file, const MessageIndex
             uint8_t b = file[at++];
             ++consumed;
             value = (value * 128 + (b & 127)) & 0xFFFF;
-            if (b < 128) break;
+            if (b < continuationFlag) break;
         }
         words.push_back(value);
     }

@@ -384,7 +384,7 @@ bool encodePool(const std::string& text, const std::vector<Digram>& table, size_
             out.isSecond[i + 1] = 1;
             i += 2;
         } else {
-            out.bytes.push_back(static_cast<uint8_t>(static_cast<unsigned char>(text[i]) - 31));
+            out.bytes.push_back(static_cast<uint8_t>(static_cast<unsigned char>(text[i]) - plainByteBias));
             out.byteOf[i] = at;
             i += 1;
         }
@@ -395,5 +395,5 @@ bool encodePool(const std::string& text, const std::vector<Digram>& table, size_
 void placeWindow(const EncodedPool& pool, size_t position, size_t length, uint16_t& poolOffset,
                  uint8_t& lengthCode) {
     poolOffset = pool.byteOf[position];
-    lengthCode = static_cast<uint8_t>(pool.isSecond[position] ? 64 + length : length);
+    lengthCode = static_cast<uint8_t>(pool.isSecond[position] ? fromPairSecond + length : length);
 }
