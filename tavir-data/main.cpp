@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/church_year.h"
+#include "console/platform.h"
 #include "tavir-data/capture_platform.h"
 #include "tavir-data/compile.h"
 #include "tavir-data/day_listing.h"
@@ -231,8 +232,9 @@ void printFileFigures(const CompiledMessages& c) {
     // the exit's row below it (where a changed mode asks for a key).
     auto lines = [&](int n) { return std::count(c.texts[n].begin(), c.texts[n].end(), '\n'); };
     long helpRows = 1 + lines(0) + 1 + lines(1) + 1;
-    std::printf("help pages on one screen: %ld of 25 rows%s\n", helpRows,
-                helpRows > 25 ? (", " + std::to_string(helpRows - 25) + " too many").c_str() : "");
+    long rows = platform::screenRows;
+    std::printf("help pages on one screen: %ld of %ld rows%s\n", helpRows, rows,
+                helpRows > rows ? (", " + std::to_string(helpRows - rows) + " too many").c_str() : "");
 }
 
 // The chosen pairs, and each message's length beside its shortest encoding.
