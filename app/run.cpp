@@ -18,13 +18,17 @@ constinit uint16_t keyPollCount = 0;
 
 namespace {
 
-constexpr uint8_t helpPromptLength = 24;
-constexpr uint8_t keypressPromptLength = 31;
+// The prompts, and the characters eraseLine blanks once a key has come.
+constexpr char helpPrompt[] = "Press any key to proceed";
+constexpr char keypressPrompt[] = "Type any key to display message";
+constexpr uint8_t helpPromptLength = sizeof helpPrompt - 1;
+constexpr uint8_t keypressPromptLength = sizeof keypressPrompt - 1;
 
 void showHelpPages() {
     for (int16_t page = 0; page <= helpPageCount - 2; ++page) {
         showMessage(page);
-        putString("\nPress any key to proceed");
+        putChar(lineFeed);
+        putString(helpPrompt);
         readKey();
         eraseLine(helpPromptLength);
     }
@@ -42,7 +46,7 @@ uint16_t clockSeed() {
 }
 
 void showKeypressMessage() {
-    putString("Type any key to display message");
+    putString(keypressPrompt);
     keyPollCount = 0;
     while (!keyWaiting()) ++keyPollCount;
     readKey();

@@ -150,8 +150,9 @@ TEST(Classify, EveryDayOfEveryYear) {
         }
         for (int kind : movable) EXPECT_EQ(seen[kind], 1) << "kind " << kind << " in " << year;
         for (const FixedFeast& feast : FixedFeastTable) {
-            EXPECT_LE(seen[feast.dayKind], 1) << "kind " << int(feast.dayKind) << " in " << year;
-            displaced += 1 - seen[feast.dayKind];
+            int kind = static_cast<int>(feast.dayKind);
+            EXPECT_LE(seen[kind], 1) << "kind " << kind << " in " << year;
+            displaced += 1 - seen[kind];
         }
     }
     EXPECT_EQ(displaced, 9);

@@ -8,34 +8,34 @@ namespace {
 // The season of day n, with E and A this year's Easter and Advent Sundays.
 // Each season runs up to the day before the next begins; the first test that
 // holds gives the season.
-uint16_t seasonOf(uint8_t month, uint8_t day, int16_t n, int16_t easter, int16_t advent) {
-    if (n < 6) return 43;              // 2 to 5 January, in Christmastide
-    if (n < easter - 65) return 2;     // after Epiphany
-    if (n < easter - 58) return 5;     // Septuagesima week
-    if (n < easter - 51) return 6;     // Sexagesima week
-    if (n < easter - 46) return 7;     // Quinquagesima to Shrove Tuesday
-    if (n < easter - 21) return 10;    // Lent up to the fourth Sunday
-    if (n < easter - 1) return 13;     // Lent from the fourth Sunday, Holy Week
-    if (n < easter + 39) return 16;    // Easter season, from Holy Saturday
-    if (n < easter + 49) return 20;    // Ascensiontide
-    if (n < easter + 56) return 22;    // Pentecost week
-    if (n < advent - 7) return 24;     // Trinity season
-    if (n < advent) return 37;         // the week before Advent
-    if (month == 12 && day > 18) return 43;  // Christmas season
-    return 39;                         // Advent
+DayKind seasonOf(uint8_t month, uint8_t day, int16_t n, int16_t easter, int16_t advent) {
+    if (n < 6) return DayKind::christmasSeason;  // 2 to 5 January
+    if (n < easter - 65) return DayKind::afterEpiphany;
+    if (n < easter - 58) return DayKind::septuagesimaWeek;
+    if (n < easter - 51) return DayKind::sexagesimaWeek;
+    if (n < easter - 46) return DayKind::quinquagesimaToShroveTuesday;
+    if (n < easter - 21) return DayKind::lentToTheFourthSunday;
+    if (n < easter - 1) return DayKind::lentFromTheFourthSunday;  // Holy Week too
+    if (n < easter + 39) return DayKind::easterSeason;  // from Holy Saturday
+    if (n < easter + 49) return DayKind::ascensiontide;
+    if (n < easter + 56) return DayKind::pentecostWeek;
+    if (n < advent - 7) return DayKind::trinitySeason;
+    if (n < advent) return DayKind::weekBeforeAdvent;
+    if (month == 12 && day > 18) return DayKind::christmasSeason;
+    return DayKind::advent;
 }
 
 // The feasts that move with Easter or Advent Sunday. None falls on the day of
 // another, so the order of the tests does not show.
-bool movableFeastOf(int16_t n, int16_t easter, int16_t advent, uint16_t& kind) {
-    if (n == easter - 46) kind = 9;        // Ash Wednesday
-    else if (n == easter - 7) kind = 12;   // Palm Sunday
-    else if (n == easter - 2) kind = 14;   // Good Friday
-    else if (n == easter) kind = 15;       // Easter Sunday
-    else if (n == easter + 39) kind = 19;  // Ascension Day
-    else if (n == easter + 49) kind = 21;  // Pentecost
-    else if (n == easter + 56) kind = 23;  // Trinity Sunday
-    else if (n == advent) kind = 38;       // Advent Sunday
+bool movableFeastOf(int16_t n, int16_t easter, int16_t advent, DayKind& kind) {
+    if (n == easter - 46) kind = DayKind::ashWednesday;
+    else if (n == easter - 7) kind = DayKind::palmSunday;
+    else if (n == easter - 2) kind = DayKind::goodFriday;
+    else if (n == easter) kind = DayKind::easterSunday;
+    else if (n == easter + 39) kind = DayKind::ascensionDay;
+    else if (n == easter + 49) kind = DayKind::pentecost;
+    else if (n == easter + 56) kind = DayKind::trinitySunday;
+    else if (n == advent) kind = DayKind::adventSunday;
     else return false;
     return true;
 }
@@ -43,10 +43,10 @@ bool movableFeastOf(int16_t n, int16_t easter, int16_t advent, uint16_t& kind) {
 }  // namespace
 
 uint16_t dayKindOf(uint8_t month, uint8_t day, int16_t n, int16_t easter, int16_t advent) {
-    uint16_t kind = seasonOf(month, day, n, easter, advent);
+    DayKind kind = seasonOf(month, day, n, easter, advent);
     for (const FixedFeast& feast : FixedFeastTable) {
         if (feast.month == month && feast.day == day) kind = feast.dayKind;
     }
     movableFeastOf(n, easter, advent, kind);
-    return kind;
+    return static_cast<uint16_t>(kind);
 }

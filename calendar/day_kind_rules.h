@@ -8,4 +8,5 @@
 
 // month 1..12 and day 1..31 of the date, n its day of the year, easter and
 // advent the day numbers of that year's Easter Sunday and Advent Sunday.
+// Gives the number of the day's DayKind.
 uint16_t dayKindOf(uint8_t month, uint8_t day, int16_t n, int16_t easter, int16_t advent);

@@ -15,7 +15,7 @@ void exitProgram(uint8_t code) {
     consoleState.attribute = normalAttribute;
     // The blanks start wherever the cursor stands; putChar never changes the
     // row, so cursorToLineStart comes back to the row they began on.
-    for (int i = 0; i < 80; ++i) putChar(' ');
+    for (int i = 0; i < platform::screenColumns; ++i) putChar(' ');
     cursorToLineStart();
     if (consoleState.modeChanged == 1) {
         putString("Type any key to resume");

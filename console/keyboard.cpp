@@ -14,8 +14,8 @@ bool keyWaiting() {
 
 namespace {
 
-constexpr uint8_t enterKey = 13;
-constexpr uint8_t backspaceKey = 8;
+constexpr uint8_t enter = platform::characterCode(platform::enterKey);
+constexpr uint8_t backspace = platform::characterCode(platform::backspaceKey);
 
 void rubOut() {
     platform::CursorPosition at = platform::readCursor(consoleState.page);
@@ -30,7 +30,7 @@ void editLine(char* buffer, int16_t capacity) {
     int16_t count = 0;
     for (;;) {
         uint8_t k = static_cast<uint8_t>(readKey() & 0xFF);
-        if (k == enterKey) {
+        if (k == enter) {
             buffer[count] = '\0';
             return;
         }
@@ -41,7 +41,7 @@ void editLine(char* buffer, int16_t capacity) {
             } else {
                 ringBell();
             }
-        } else if (k == backspaceKey && count > 0) {
+        } else if (k == backspace && count > 0) {
             --count;
             rubOut();
         } else {

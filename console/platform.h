@@ -25,7 +25,17 @@ struct CursorPosition {
 CursorPosition readCursor(uint8_t page);                             // 03h
 void setCursor(uint8_t page, uint8_t row, uint8_t column);           // 02h
 void writeCell(uint8_t page, uint8_t character, uint8_t attribute);  // 09h, count 1; cursor stays
-void teletype(uint8_t character);                                    // 0Eh, only with 10, 13 or 7
+void teletype(uint8_t character);                                    // 0Eh, only with the codes below
+
+// The text screen of the modes the program runs in (2 and 3).
+inline constexpr uint8_t screenColumns = 80;
+inline constexpr uint8_t screenRows = 25;
+
+// The control codes the program writes through teletype; every other
+// character it shows goes into a cell.
+inline constexpr uint8_t lineFeed = 10;        // the cursor a row down, scrolling at the bottom
+inline constexpr uint8_t carriageReturn = 13;  // the cursor to the start of its row
+inline constexpr uint8_t bell = 7;
 
 // ---- Keyboard (BIOS INT 16h) ----------------------------------------------
 
@@ -34,6 +44,11 @@ bool keyStatus();    // 01h: whether a key is waiting; the key stays in the buff
 // Whether keys are typed by someone while the run waits, so that the time
 // until one comes is a person's: false when they come from a file or a pipe.
 bool keysAreTyped();
+
+// Keys the line editor knows, as readKey gives them: scan code, character code.
+inline constexpr uint16_t enterKey = 0x1C0D;
+inline constexpr uint16_t backspaceKey = 0x0E08;
+constexpr uint8_t characterCode(uint16_t key) { return static_cast<uint8_t>(key & 0xFF); }
 
 // ---- Break checking (DOS INT 21h 33h) -------------------------------------
 

@@ -25,12 +25,13 @@ void adoptTextMode() {
 
 void putChar(uint8_t c) {
     if (c == lineFeed) {
-        platform::teletype(10);
-        platform::teletype(13);
+        platform::teletype(platform::lineFeed);
+        platform::teletype(platform::carriageReturn);
         return;
     }
-    // Every other code, 7 and 13 included, is a glyph in a cell. The column
-    // is not checked against the screen width: lines break only at 10.
+    // Every other code, the bell and the carriage return included, is a
+    // glyph in a cell. The column is not checked against the screen width:
+    // lines break only at a line feed.
     platform::CursorPosition at = platform::readCursor(consoleState.page);
     platform::writeCell(consoleState.page, c, consoleState.attribute);
     platform::setCursor(consoleState.page, at.row, static_cast<uint8_t>(at.column + 1));
@@ -56,5 +57,5 @@ uint8_t toUpper(uint8_t c) {
 }
 
 void ringBell() {
-    platform::teletype(7);
+    platform::teletype(platform::bell);
 }

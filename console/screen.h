@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include "console/platform.h"
+
 struct ConsoleState {
     uint8_t savedMode = 0;    // video mode found at start, given back at the end when changed
     uint8_t page = 0;         // display page active at start; every cursor and cell call names it
@@ -17,7 +19,7 @@ extern ConsoleState consoleState;
 inline constexpr uint8_t brightWhiteAttribute = 0x0F;
 inline constexpr uint8_t yellowAttribute = 0x0E;
 inline constexpr uint8_t normalAttribute = 0x07;
-inline constexpr uint8_t lineFeed = 10;
+using platform::lineFeed;  // putChar takes it as the end of a line
 
 void adoptTextMode();
 void putChar(uint8_t c);

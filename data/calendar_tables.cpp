@@ -1,12 +1,9 @@
 // Build-time checks on the calendar tables, which live in their header.
 #include "data/calendar_tables.h"
 
-#include "data/day_kind_table.h"
+#include "data/count_of.h"
 
 namespace {
-
-template <typename T, int N>
-constexpr int countOf(const T (&)[N]) { return N; }
 
 // The tables take their sizes from their entries, so a lost or doubled line fails here.
 static_assert(countOf(MonthStartTable) == 12);
@@ -25,12 +22,12 @@ constexpr bool sundaysInTheirWindows() {
 }
 static_assert(sundaysInTheirWindows());
 
-// Each fixed date names a real date, and no two share one.
+// Each fixed date names a real date and a feast, and no two share either.
 constexpr bool fixedFeastsDistinct() {
     for (int i = 0; i < fixedFeastCount; ++i) {
         const FixedFeast& f = FixedFeastTable[i];
         if (f.month < 1 || f.month > 12 || f.day < 1 || f.day > 31) return false;
-        if (f.dayKind >= dayKindCount) return false;
+        if (f.dayKind >= DayKind::count || isSeason(f.dayKind)) return false;
         for (int j = 0; j < i; ++j) {
             if (FixedFeastTable[j].month == f.month && FixedFeastTable[j].day == f.day) return false;
             if (FixedFeastTable[j].dayKind == f.dayKind) return false;

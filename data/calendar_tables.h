@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "data/day_kind.h"
+
 inline constexpr int16_t firstCalendarYear = 1993;
 inline constexpr int16_t lastCalendarYear = 2013;
 inline constexpr int calendarYearCount = lastCalendarYear - firstCalendarYear + 1;
@@ -35,36 +37,36 @@ inline constexpr int16_t AdventTable[] = {
 struct FixedFeast {
     uint8_t month;    // 1..12
     uint8_t day;      // 1..31
-    uint8_t dayKind;  // the feast's day kind
+    DayKind dayKind;  // the feast's day kind
 };
 
 inline constexpr int fixedFeastCount = 26;
 
 inline constexpr FixedFeast FixedFeastTable[] = {
-    {1, 1, 0},     // The Naming and Circumcision
-    {1, 6, 1},     // Epiphany
-    {1, 25, 3},    // Conversion of Saint Paul
-    {2, 2, 4},     // Presentation of Christ in the Temple
-    {2, 24, 8},    // Saint Matthias, also in a leap year
-    {3, 25, 11},   // Annunciation
-    {4, 25, 17},   // Saint Mark
-    {5, 1, 18},    // Saint Philip and Saint James
-    {6, 11, 25},   // Saint Barnabas
-    {6, 24, 26},   // Saint John the Baptist
-    {6, 29, 27},   // Saint Peter
-    {7, 3, 41},    // Saint Thomas
-    {7, 21, 28},   // Saint Mary Magdalen
-    {7, 25, 29},   // Saint James
-    {8, 6, 30},    // Transfiguration
-    {8, 24, 31},   // Saint Bartholomew
-    {9, 21, 32},   // Saint Matthew
-    {9, 29, 33},   // Saint Michael and All Angels
-    {10, 18, 34},  // Saint Luke
-    {10, 28, 35},  // Saint Simon and Saint Jude
-    {11, 1, 36},   // All Saints
-    {11, 30, 40},  // Saint Andrew
-    {12, 25, 42},  // Christmas Day
-    {12, 26, 44},  // Saint Stephen
-    {12, 27, 45},  // Saint John
-    {12, 28, 46},  // The Innocents
+    {1, 1, DayKind::namingAndCircumcision},
+    {1, 6, DayKind::epiphany},
+    {1, 25, DayKind::conversionOfSaintPaul},
+    {2, 2, DayKind::presentationInTheTemple},
+    {2, 24, DayKind::saintMatthias},  // also in a leap year
+    {3, 25, DayKind::annunciation},
+    {4, 25, DayKind::saintMark},
+    {5, 1, DayKind::saintPhilipAndSaintJames},
+    {6, 11, DayKind::saintBarnabas},
+    {6, 24, DayKind::saintJohnTheBaptist},
+    {6, 29, DayKind::saintPeter},
+    {7, 3, DayKind::saintThomas},
+    {7, 21, DayKind::saintMaryMagdalen},
+    {7, 25, DayKind::saintJames},
+    {8, 6, DayKind::transfiguration},
+    {8, 24, DayKind::saintBartholomew},
+    {9, 21, DayKind::saintMatthew},
+    {9, 29, DayKind::saintMichaelAndAllAngels},
+    {10, 18, DayKind::saintLuke},
+    {10, 28, DayKind::saintSimonAndSaintJude},
+    {11, 1, DayKind::allSaints},
+    {11, 30, DayKind::saintAndrew},
+    {12, 25, DayKind::christmasDay},
+    {12, 26, DayKind::saintStephen},
+    {12, 27, DayKind::saintJohn},
+    {12, 28, DayKind::innocents},
 };

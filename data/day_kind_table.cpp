@@ -2,16 +2,13 @@
 // their header.
 #include "data/day_kind_table.h"
 
+#include "data/count_of.h"
 #include "data/message_tables.h"
 
 namespace {
 
-template <typename T, int N>
-constexpr int countOf(const T (&)[N]) { return N; }
-
 // The table takes its size from its rows, so a lost or doubled row fails here.
 static_assert(countOf(DayKindTable) == dayKindCount);
-static_assert(countOf(DayTitles.dayKindTitle) == 47);
 static_assert(countOf(DayTitles.text) < noTitle, "title offsets must stay below the none marker");
 
 // Every range lies within the non-help messages, and together the ranges
@@ -36,16 +33,15 @@ constexpr bool endsInTwoLineFeeds(uint16_t offset) {
     return end - offset >= 3 && DayTitles.text[end - 1] == '\n' && DayTitles.text[end - 2] == '\n';
 }
 
-// The 34 feasts have a title and the 13 seasons none; every title ends with
-// a blank line.
+// The feasts have a title and the seasons none; every title ends with a
+// blank line.
 constexpr bool titlesWellFormed() {
-    int titled = 0;
-    for (uint16_t offset : DayTitles.dayKindTitle) {
-        if (offset == noTitle) continue;
-        ++titled;
-        if (!endsInTwoLineFeeds(offset)) return false;
+    for (int kind = 0; kind < dayKindCount; ++kind) {
+        uint16_t offset = DayTitles.dayKindTitle[kind];
+        if ((offset == noTitle) != isSeason(static_cast<DayKind>(kind))) return false;
+        if (offset != noTitle && !endsInTwoLineFeeds(offset)) return false;
     }
-    return titled == 34 && endsInTwoLineFeeds(DayTitles.christmasEve) && endsInTwoLineFeeds(DayTitles.newYearsEve);
+    return endsInTwoLineFeeds(DayTitles.christmasEve) && endsInTwoLineFeeds(DayTitles.newYearsEve);
 }
 static_assert(titlesWellFormed());
 

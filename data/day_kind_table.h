@@ -4,15 +4,16 @@
 
 #include <stdint.h>
 
+#include "data/day_kind.h"
+
 inline constexpr int16_t helpPageCount = 2;  // messages 0..1 are the help pages
-inline constexpr int dayKindCount = 47;
 
 struct DayKindRow {
     int16_t firstMessage;   // the first message number of the day kind's range
     uint16_t messageCount;  // messages in the range, taken as unsigned by the choice
 };
 
-// Indexed by day kind. Some ranges overlap on purpose: a season's range opens
+// Indexed by day kind, in the order of DayKind. Some ranges overlap on purpose: a season's range opens
 // with the messages of the feast that opens the season.
 inline constexpr DayKindRow DayKindTable[] = {
     {2, 2},     //  0 The Naming and Circumcision
@@ -78,7 +79,8 @@ struct DayTitleList {
     const char* newYearsEve;                 // 31 December
 };
 
-// Only ever evaluated while compiling; none of these pointers reaches the program.
+// In the order of DayKind. Only ever evaluated while compiling; none of
+// these pointers reaches the program.
 consteval DayTitleList dayTitleList() {
     return DayTitleList{
         {

@@ -18,7 +18,7 @@ enum WordKind : uint8_t {
 
 struct WordEntry {
     uint16_t poolOffset;  // TextPool index of the word's first pool byte
-    uint8_t lengthCode;   // < 64: that many characters; >= 64: lengthCode - 64, from a pair's second character
+    uint8_t lengthCode;   // its characters, plus fromPairSecond when the word starts at a pair's second
     uint8_t kind;         // a WordKind
 };
 
@@ -32,8 +32,15 @@ inline constexpr int wordTableSize = 3300;
 inline constexpr int textPoolSize = 9235;
 inline constexpr int firstPairCode = 95;
 inline constexpr int digramTableSize = 161;    // pair codes 95..255
-inline constexpr uint8_t lineBreakChar = 31;  // a line break inside dictionary words
 inline constexpr int32_t messageFileLength = 63678;
+
+// The coding of the pool and of the message file, shared by the program's
+// reader and renderer and by the data compiler that writes them.
+inline constexpr uint8_t plainByteBias = 31;   // a plain pool byte b (below firstPairCode) is character b + 31
+inline constexpr uint8_t lineBreakChar = plainByteBias;  // plain byte 0: a line break inside dictionary words
+inline constexpr uint8_t fromPairSecond = 64;  // a lengthCode flag: the word starts at its pair's second character
+inline constexpr uint8_t recordMarker = 255;   // the byte before each record's word numbers
+inline constexpr uint8_t continuationFlag = 128;  // a word number's byte with more bytes after it
 
 extern const MessageIndexEntry MessageIndex[messageIndexSize];
 extern const WordEntry WordTable[wordTableSize];

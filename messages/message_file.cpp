@@ -12,8 +12,6 @@ constinit int16_t bytesRead = 0;
 
 namespace {
 
-constexpr int16_t markerByte = 255;
-constexpr int16_t continuationFlag = 128;
 constexpr int16_t highestWordNumber = wordTableSize - 1;
 
 // Every fault in the file's content ends the run the same way.
@@ -42,7 +40,7 @@ void showMessage(int16_t number) {
     // Offsets past 32767 are positions too: the unsigned field widens as it is.
     platform::seekFile(static_cast<uint32_t>(entry.fileOffset));
     const int16_t byteLength = entry.byteLength;
-    if (platform::readByte() != markerByte) messageFileDataError();
+    if (platform::readByte() != recordMarker) messageFileDataError();
     bytesRead = 0;
     // Compared only between word numbers: a number that runs past the end of
     // its record is completed from the bytes after it, and then the message ends.

@@ -54,8 +54,8 @@ void renderWord(int16_t word) {
     uint16_t p = entry.poolOffset;
     int16_t n;
     PairPart startPart;
-    if (entry.lengthCode >= 64) {
-        n = static_cast<int16_t>(entry.lengthCode - 64);
+    if (entry.lengthCode >= fromPairSecond) {
+        n = static_cast<int16_t>(entry.lengthCode - fromPairSecond);
         startPart = PairPart::secondOnly;
     } else {
         n = entry.lengthCode;
@@ -67,7 +67,7 @@ void renderWord(int16_t word) {
     for (int16_t j = 0; j < n; ++p) {
         uint8_t b = dictionary.pool[p];
         if (b < firstPairCode) {
-            uint8_t c = static_cast<uint8_t>(b + lineBreakChar);
+            uint8_t c = static_cast<uint8_t>(b + plainByteBias);
             renderChar(capitalised && j == 0 ? toUpper(c) : c);
             ++j;
             continue;

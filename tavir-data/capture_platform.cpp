@@ -47,7 +47,7 @@ std::string renderThroughProgram(const CompiledDictionary& d, const std::vector<
         }
     }
     std::vector<uint8_t> pool = d.pool;
-    pool.resize(pool.size() + maxWindowLength, static_cast<uint8_t>('?' - lineBreakChar));
+    pool.resize(pool.size() + maxWindowLength, static_cast<uint8_t>('?' - plainByteBias));
     Dictionary tables{d.words.data(), pool.data(), d.digrams.data()};
     const Dictionary* saved = activeDictionary;
     activeDictionary = &tables;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/church_year.h"
+#include "console/platform.h"
 #include "tavir-data/capture_platform.h"
 #include "tavir-data/compile.h"
 #include "tavir-data/day_listing.h"
@@ -198,9 +199,14 @@ int days(const Options& o) {
     return 0;
 }
 
-int stats(const Options& o) {
-    CompiledMessages c;
-    if (!compileOrReport(o, c)) return 1;
+// A rule of thumb for the entries a set of texts needs while it is written:
+// some 1200 common words, and about 8 new ones for each text, which for all
+// 261 texts comes to 3288, just inside the 3300 entries of the dictionary.
+constexpr size_t budgetCommonWords = 1200;
+constexpr size_t budgetWordsPerText = 8;
+
+// The dictionary's figures: its entries and how the pool holds them.
+void printDictionaryFigures(const CompiledMessages& c) {
     const CompiledDictionary& d = c.dictionary;
     size_t byKind[3] = {}, fillerByKind[3] = {};
     // Entries the messages use are those with a use count; the numbering
@@ -214,8 +220,9 @@ int stats(const Options& o) {
     }
     const size_t texts = recordCount;  // every one is needed
     std::printf("message texts: %zu\n", texts);
-    std::printf("entries in use: %zu (Capitalised %zu, Plain %zu, Joined %zu); budget 1200 + 8 x %zu = %zu\n",
-                d.realEntries, byKind[Capitalised], byKind[Plain], byKind[Joined], texts, 1200 + 8 * texts);
+    std::printf("entries in use: %zu (Capitalised %zu, Plain %zu, Joined %zu); budget %zu + %zu x %zu = %zu\n",
+                d.realEntries, byKind[Capitalised], byKind[Plain], byKind[Joined], budgetCommonWords,
+                budgetWordsPerText, texts, budgetCommonWords + budgetWordsPerText * texts);
     std::printf("words spelt as stem and ending: %zu\n", d.splitWords);
     std::printf("spare entries filled with real words: %zu (Capitalised %zu, Plain %zu)\n", d.fillerEntries,
                 fillerByKind[Capitalised], fillerByKind[Plain]);
@@ -227,6 +234,10 @@ int stats(const Options& o) {
                 (d.mergedLength + d.uncoveredByPairs + 1) / 2,
                 static_cast<double>(d.wordCharacters) / ((d.mergedLength + d.uncoveredByPairs + 1) / 2));
     std::printf("pool padding: %zu pairs spelt as two plain bytes\n", d.poolPaddingBytes);
+}
+
+// The message file's padding, and the rows the help pages take.
+void printFileFigures(const CompiledMessages& c) {
     size_t filePadding = 0;
     for (int n = 0; n < messageCount; ++n) {
         if (!isRepeat(n)) filePadding += c.layout.index[n].byteLength - c.layout.shortest[n];
@@ -237,8 +248,14 @@ int stats(const Options& o) {
     // the exit's row below it (where a changed mode asks for a key).
     auto lines = [&](int n) { return std::count(c.texts[n].begin(), c.texts[n].end(), '\n'); };
     long helpRows = 1 + lines(0) + 1 + lines(1) + 1;
-    std::printf("help pages on one screen: %ld of 25 rows%s\n", helpRows,
-                helpRows > 25 ? (", " + std::to_string(helpRows - 25) + " too many").c_str() : "");
+    long rows = platform::screenRows;
+    std::printf("help pages on one screen: %ld of %ld rows%s\n", helpRows, rows,
+                helpRows > rows ? (", " + std::to_string(helpRows - rows) + " too many").c_str() : "");
+}
+
+// The chosen pairs, and each message's length beside its shortest encoding.
+void printDigramsAndLengths(const CompiledMessages& c) {
+    const CompiledDictionary& d = c.dictionary;
     std::printf("digrams:");
     for (size_t i = 1; i < d.digrams.size(); ++i) {
         std::printf("%s%c%c", (i - 1) % 20 == 0 ? "\n  " : " ", d.digrams[i].first, d.digrams[i].second);
@@ -254,6 +271,14 @@ int stats(const Options& o) {
         if (++column % 6 == 0) std::printf("\n");
     }
     std::printf("\n");
+}
+
+int stats(const Options& o) {
+    CompiledMessages c;
+    if (!compileOrReport(o, c)) return 1;
+    printDictionaryFigures(c);
+    printFileFigures(c);
+    printDigramsAndLengths(c);
     return 0;
 }
 

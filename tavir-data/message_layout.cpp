@@ -7,25 +7,148 @@
 
 namespace {
 
-constexpr uint8_t markerByte = 255;
-constexpr uint8_t emptyContinuation = 128;  // a leading continuation byte that adds nothing
+constexpr uint8_t emptyContinuation = continuationFlag;  // a leading continuation byte that adds nothing
 
 void encodeWord(int word, size_t extra, std::vector<uint8_t>& out) {
     for (size_t i = 0; i < extra; ++i) out.push_back(emptyContinuation);
-    if (word >= 128) out.push_back(static_cast<uint8_t>(128 + word / 128));
+    if (word >= 128) out.push_back(static_cast<uint8_t>(continuationFlag + word / 128));
     out.push_back(static_cast<uint8_t>(word % 128));
 }
 
 // One record: the marker, then the word numbers padded to exactly `length`
 // bytes with leading continuation bytes spread over them.
 void appendRecord(const std::vector<int>& words, size_t shortest, size_t length, std::vector<uint8_t>& file) {
-    file.push_back(markerByte);
+    file.push_back(recordMarker);
     size_t padding = length - shortest;
     size_t count = words.size();
     for (size_t k = 0; k < count; ++k) {
         size_t extra = padding / count + (k < padding % count ? 1 : 0);
         encodeWord(words[k], extra, file);
     }
+}
+
+
+// Adds one reason to the lines of `error`.
+void addError(std::string& error, const std::string& why) {
+    if (!error.empty()) error += '\n';
+    error += why;
+}
+
+// Each message's shortest encoding, in bytes.
+std::vector<size_t> shortestEncodings(const std::vector<std::vector<int>>& words) {
+    std::vector<size_t> shortest(messageCount, 0);
+    for (int n = 0; n < messageCount; ++n) {
+        for (int w : words[n]) shortest[n] += encodedSize(w);
+    }
+    return shortest;
+}
+
+// Whether every message has words and fits the length it must have, or
+// may have at most; each that does not is named in `error`.
+bool messagesFitTheirLengths(const std::vector<std::vector<int>>& words, const std::vector<size_t>& shortest,
+                             const std::vector<int>& length, const std::vector<bool>& fixed, std::string& error) {
+    bool fits = true;
+    for (int n = 0; n < messageCount; ++n) {
+        if (isRepeat(n)) continue;
+        std::string name = "message " + std::to_string(n);
+        if (words[n].empty()) {
+            addError(error, name + " has no words");
+            fits = false;
+        }
+        if (fixed[n] && shortest[n] > static_cast<size_t>(length[n])) {
+            addError(error, name + " takes " + std::to_string(shortest[n]) + " bytes but must take exactly " +
+                                std::to_string(length[n]) + ": cut " + std::to_string(shortest[n] - length[n]) +
+                                " bytes");
+            fits = false;
+        }
+        if (!fixed[n] && shortest[n] > static_cast<size_t>(maxByteLength)) {
+            addError(error, name + " takes " + std::to_string(shortest[n]) + " bytes, more than the " +
+                                std::to_string(maxByteLength) + " a message may take: cut " +
+                                std::to_string(shortest[n] - maxByteLength) + " bytes");
+            fits = false;
+        }
+    }
+    return fits;
+}
+
+// Spreads `spareBytes` over the `members`: raises the shortest lengths
+// first, one byte at a time in number order, which evens the lengths out.
+bool spreadPadding(const std::vector<int>& members, long spareBytes, std::vector<int>& length) {
+    while (spareBytes > 0) {
+        int lowest = maxByteLength;
+        for (int n : members) lowest = std::min(lowest, length[n]);
+        if (lowest >= maxByteLength) return false;
+        for (int n : members) {
+            if (length[n] == lowest && spareBytes > 0) {
+                ++length[n];
+                --spareBytes;
+            }
+        }
+    }
+    return true;
+}
+
+// The lengths of the free messages between two fixed rows, which share
+// the bytes left between them.
+bool shareOutGap(const FixedRow& before, const FixedRow& after, const std::vector<size_t>& shortest,
+                 std::vector<int>& length, std::string& error) {
+    int first = before.number + 1, last = after.number - 1;
+    std::vector<int> members;
+    for (int n = first; n <= last; ++n) {
+        if (!isRepeat(n)) members.push_back(n);
+    }
+    long room = static_cast<long>(after.fileOffset) - before.fileOffset - 1 - before.byteLength -
+                static_cast<long>(members.size());  // less the marker bytes
+    std::string span = std::to_string(first) + " to " + std::to_string(last);
+    if (members.empty()) {
+        if (room == 0) return true;
+        addError(error, "internal error: fixed rows do not meet");
+        return false;
+    }
+    long need = 0;
+    for (int n : members) {
+        length[n] = std::max<int>(minByteLength, static_cast<int>(shortest[n]));
+        need += length[n];
+    }
+    if (need > room) {
+        addError(error, "messages " + span + " take " + std::to_string(need) + " bytes together but have " +
+                            std::to_string(room) + ": cut " + std::to_string(need - room) + " bytes from them");
+        return false;
+    }
+    if (spreadPadding(members, room - need, length)) return true;
+    addError(error, "internal error: no room to pad messages " + span);
+    return false;
+}
+
+// Whether the file has the length the program reads.
+bool hasTheFileLength(const FileLayout& out, std::string& error) {
+    if (out.file.size() == static_cast<size_t>(messageFileLength)) return true;
+    error = "internal error: the message file has " + std::to_string(out.file.size()) + " bytes";
+    return false;
+}
+
+// The index and the records, one after another at the lengths given, and
+// the fixed rows checked where they fall.
+bool writeRecords(const std::vector<std::vector<int>>& words, const std::vector<int>& length, FileLayout& out,
+                  std::string& error) {
+    uint16_t offset = 0;
+    for (int n = 0; n < messageCount; ++n) {
+        if (isRepeat(n)) {
+            out.index.push_back(out.index.back());
+            continue;
+        }
+        out.index.push_back({offset, static_cast<int16_t>(length[n])});
+        appendRecord(words[n], out.shortest[n], length[n], out.file);
+        offset = static_cast<uint16_t>(offset + 1 + length[n]);
+    }
+    for (const FixedRow& row : fixedRows()) {
+        const MessageIndexEntry& e = out.index[row.number];
+        if (e.fileOffset != row.fileOffset || e.byteLength != row.byteLength) {
+            error = "internal error: row " + std::to_string(row.number) + " is misplaced";
+            return false;
+        }
+    }
+    return hasTheFileLength(out, error);
 }
 
 }  // namespace
@@ -46,115 +169,27 @@ size_t encodedSize(int word) { return word < 128 ? 1 : 2; }
 
 bool layoutMessageFile(const std::vector<std::vector<int>>& words, FileLayout& out, std::string& error) {
     out = FileLayout{};
-    out.shortest.assign(messageCount, 0);
-    for (int n = 0; n < messageCount; ++n) {
-        for (int w : words[n]) out.shortest[n] += encodedSize(w);
-    }
-
+    out.shortest = shortestEncodings(words);
     std::vector<int> length(messageCount, 0);
     std::vector<bool> fixed(messageCount, false);
     for (const FixedRow& row : fixedRows()) {
         length[row.number] = row.byteLength;
         fixed[row.number] = true;
     }
-    bool fits = true;
-    auto fail = [&](const std::string& why) {
-        if (!error.empty()) error += '\n';
-        error += why;
-        fits = false;
-    };
-    for (int n = 0; n < messageCount; ++n) {
-        if (isRepeat(n)) continue;
-        if (words[n].empty()) fail("message " + std::to_string(n) + " has no words");
-        if (fixed[n] && out.shortest[n] > static_cast<size_t>(length[n])) {
-            fail("message " + std::to_string(n) + " takes " + std::to_string(out.shortest[n]) +
-                 " bytes but must take exactly " + std::to_string(length[n]) + ": cut " +
-                 std::to_string(out.shortest[n] - length[n]) + " bytes");
-        }
-        if (!fixed[n] && out.shortest[n] > static_cast<size_t>(maxByteLength)) {
-            fail("message " + std::to_string(n) + " takes " + std::to_string(out.shortest[n]) +
-                 " bytes, more than the " + std::to_string(maxByteLength) + " a message may take: cut " +
-                 std::to_string(out.shortest[n] - maxByteLength) + " bytes");
-        }
-    }
-
-    // Between two fixed rows, the free messages share the bytes left.
+    bool fits = messagesFitTheirLengths(words, out.shortest, length, fixed, error);
     const std::vector<FixedRow>& rows = fixedRows();
     for (size_t r = 0; r + 1 < rows.size(); ++r) {
-        int first = rows[r].number + 1, last = rows[r + 1].number - 1;
-        std::vector<int> members;
-        for (int n = first; n <= last; ++n) {
-            if (!isRepeat(n)) members.push_back(n);
-        }
-        long room = static_cast<long>(rows[r + 1].fileOffset) - rows[r].fileOffset - 1 - rows[r].byteLength -
-                    static_cast<long>(members.size());  // less the marker bytes
-        if (members.empty()) {
-            if (room != 0) fail("internal error: fixed rows do not meet");
-            continue;
-        }
-        long need = 0;
-        for (int n : members) {
-            length[n] = std::max<int>(minByteLength, static_cast<int>(out.shortest[n]));
-            need += length[n];
-        }
-        if (need > room) {
-            fail("messages " + std::to_string(first) + " to " + std::to_string(last) + " take " +
-                 std::to_string(need) + " bytes together but have " + std::to_string(room) + ": cut " +
-                 std::to_string(need - room) + " bytes from them");
-            continue;
-        }
-        // Spread the padding: raise the shortest lengths first, one byte at a
-        // time in number order, which evens the lengths out.
-        long spareBytes = room - need;
-        while (spareBytes > 0) {
-            int lowest = maxByteLength;
-            for (int n : members) lowest = std::min(lowest, length[n]);
-            if (lowest >= maxByteLength) {
-                fail("internal error: no room to pad messages " + std::to_string(first) + " to " +
-                     std::to_string(last));
-                break;
-            }
-            for (int n : members) {
-                if (length[n] == lowest && spareBytes > 0) {
-                    ++length[n];
-                    --spareBytes;
-                }
-            }
-        }
+        if (!shareOutGap(rows[r], rows[r + 1], out.shortest, length, error)) fits = false;
     }
-    if (!fits) return false;
-
-    uint16_t offset = 0;
-    for (int n = 0; n < messageCount; ++n) {
-        if (isRepeat(n)) {
-            out.index.push_back(out.index.back());
-            continue;
-        }
-        out.index.push_back({offset, static_cast<int16_t>(length[n])});
-        appendRecord(words[n], out.shortest[n], length[n], out.file);
-        offset = static_cast<uint16_t>(offset + 1 + length[n]);
-    }
-    for (const FixedRow& row : rows) {
-        const MessageIndexEntry& e = out.index[row.number];
-        if (e.fileOffset != row.fileOffset || e.byteLength != row.byteLength) {
-            error = "internal error: row " + std::to_string(row.number) + " is misplaced";
-            return false;
-        }
-    }
-    if (out.file.size() != static_cast<size_t>(messageFileLength)) {
-        error = "internal error: the message file has " + std::to_string(out.file.size()) + " bytes";
-        return false;
-    }
-    return true;
+    return fits && writeRecords(words, length, out, error);
 }
 
 bool layoutInIndex(const std::vector<std::vector<int>>& words, const std::vector<MessageIndexEntry>& index,
                    FileLayout& out, std::string& error) {
     out = FileLayout{};
     out.index = index;
-    out.shortest.assign(messageCount, 0);
+    out.shortest = shortestEncodings(words);
     for (int n = 0; n < messageCount; ++n) {
-        for (int w : words[n]) out.shortest[n] += encodedSize(w);
         if (isRepeat(n)) continue;
         size_t room = static_cast<size_t>(index[n].byteLength);
         if (words[n].empty() || out.shortest[n] > room) {
@@ -173,17 +208,13 @@ bool layoutInIndex(const std::vector<std::vector<int>>& words, const std::vector
         }
         appendRecord(words[n], out.shortest[n], static_cast<size_t>(index[n].byteLength), out.file);
     }
-    if (out.file.size() != static_cast<size_t>(messageFileLength)) {
-        error = "internal error: the message file has " + std::to_string(out.file.size()) + " bytes";
-        return false;
-    }
-    return true;
+    return hasTheFileLength(out, error);
 }
 
 std::vector<int> readRecord(const std::vector<uint8_t>& file, const MessageIndexEntry& entry) {
     std::vector<int> words;
     size_t at = entry.fileOffset;
-    if (at >= file.size() || file[at] != markerByte) return words;
+    if (at >= file.size() || file[at] != recordMarker) return words;
     ++at;
     int consumed = 0;
     while (consumed < entry.byteLength && at < file.size()) {
@@ -192,7 +223,7 @@ std::vector<int> readRecord(const std::vector<uint8_t>& file, const MessageIndex
             uint8_t b = file[at++];
             ++consumed;
             value = (value * 128 + (b & 127)) & 0xFFFF;
-            if (b < 128) break;
+            if (b < continuationFlag) break;
         }
         words.push_back(value);
     }

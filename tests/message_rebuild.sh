@@ -13,8 +13,16 @@ export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 
 mkdir "$work/src"
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/src" -xf -
-build() { cmake --build "$work/b" -j "$(nproc)" --target tavir tavir-data message_data_test > "$work/log" 2>&1 || cat "$work/log"; }
-cmake -S "$work/src" -B "$work/b" > /dev/null && build || { echo "FAIL: the copy does not build"; exit 1; }
+# build WHEN: builds the copy, or shows the log and ends the checks, since
+# nothing after a failed build would test the build.
+build() {
+  cmake --build "$work/b" -j "$(nproc)" --target tavir tavir-data message_data_test > "$work/log" 2>&1 && return
+  cat "$work/log"
+  echo "FAIL: the copy does not build $1"
+  exit 1
+}
+cmake -S "$work/src" -B "$work/b" > /dev/null || { echo "FAIL: the copy does not configure"; exit 1; }
+build "as it is"
 tool="$work/b/tavir-data"
 dat="$work/b/TAVIR.DAT"
 original=$("$tool" show 254 "$dat")
@@ -36,7 +44,7 @@ cmp -s "$dat" "$work/before.dat" && cmp -s "$work/b/generated/message_tables.cpp
 changed=$("$tool" show 100 "$dat" | head -1)$'\n'$("$tool" show 110 "$dat" | head -1)
 printf '|%s\n' "$(printf '%s\n' "$changed" | head -1)" "$(printf '%s\n' "$changed" | tail -1)" \
   > "$work/src/data/messages/254.txt"
-build
+build "with 254 changed"
 [ "$("$tool" show 254 "$dat")" = "$changed" ] && ok "after changing, show 254 TAVIR.DAT is the new text" ||
   fail "show 254 after changing: $("$tool" show 254 "$dat" | head -1)"
 # The program, with the rebuilt tables and file, shows every message as its text.
@@ -51,7 +59,7 @@ done
 
 # The text given back remakes them again.
 cp "$source_dir/data/messages/254.txt" "$work/src/data/messages/254.txt"
-build
+build "with 254 added back"
 [ "$("$tool" show 254 "$dat")" = "$original" ] && ok "after adding, show 254 gives its text" || fail "show 254 after adding"
 
 [ "$failures" -eq 0 ] || echo "$failures failed"

@@ -24,6 +24,8 @@ if [ "$as_built" = no ]; then
 fi
 tables="$native/generated/message_tables.cpp"
 [ -f "$tables" ] && [ -f "$native/TAVIR.DAT" ] || { echo "build.sh: no message tables in $native" >&2; exit 1; }
+core_list="$native/generated/core_sources.list"
+[ -f "$core_list" ] || { echo "build.sh: no list of the core's sources in $native" >&2; exit 1; }
 
 mkdir -p "$out/obj"
 native=$(cd "$native" && pwd)
@@ -35,13 +37,10 @@ cxxflags=(-m16 -march=i386 -Os -std=c++20 -ffreestanding -fno-exceptions -fno-rt
   -fomit-frame-pointer -mpreferred-stack-boundary=2 -mno-80387
   -Wall -Wextra -Werror -I "$source_dir")
 
-# The same core sources as the native build; the tables of the native build.
-core=(app/run.cpp app/settings.cpp
-  calendar/church_year.cpp calendar/classify.cpp calendar/day_kind_rules.cpp calendar/message_choice.cpp
-  calendar/random.cpp
-  console/screen.cpp console/keyboard.cpp console/pause.cpp console/exit.cpp
-  data/calendar_tables.cpp data/day_kind_table.cpp
-  messages/message_file.cpp messages/renderer.cpp)
+# The core's sources as the native build lists them, named from the source
+# folder where they lie in it; the tables of the native build.
+core=()
+while read -r source; do core+=("${source#"$source_dir"/}"); done < "$core_list"
 runtime=(console/dos/runtime.cpp console/dos/command_tail.cpp console/dos/psp.cpp)
 backend=(console/dos/services.cpp console/dos/program_folder.cpp console/dos/main.cpp)
 # The DOSBox tests' own programs, each NAME.cpp becoming NAME.COM.

@@ -2,11 +2,13 @@
 // them; a key with no character has character code 0.
 #include "console/posix/key_decoder.h"
 
+#include "console/platform.h"
+
 namespace {
 
 constexpr uint16_t escapeKey = 0x011B;
-constexpr uint16_t backspaceKey = 0x0E08;
-constexpr uint16_t enterKey = 0x1C0D;
+using platform::backspaceKey;
+using platform::enterKey;
 
 // Final byte of a cursor or function key sequence: its PC scan code.
 uint16_t sequenceKey(uint8_t final) {

@@ -17,6 +17,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/platform.h"
 #include "console/posix/write_all.h"
 
 namespace terminal {
@@ -32,8 +33,8 @@ struct TerminalState {
     bool rawSet = false;
     bool alternate = false;   // in the alternate screen
     bool autoWrapOff = false;
-    int width = 80;
-    int height = 25;
+    int width = platform::screenColumns;  // until the terminal tells its own
+    int height = platform::screenRows;
     char out[4096];
     size_t used = 0;
 };
@@ -148,7 +149,7 @@ void begin() {
     winsize size{};
     if (ioctl(state.fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
         state.width = size.ws_col;
-        state.height = size.ws_row > 0 ? size.ws_row : 25;
+        state.height = size.ws_row > 0 ? size.ws_row : platform::screenRows;
     }
     if (tcgetattr(state.fd, &state.saved) != 0) {
         close(state.fd);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int screenColumns = 80;
+using platform::screenColumns;
 
 struct ScreenState {
     bool known = false;
@@ -171,17 +171,17 @@ void writeCell(uint8_t, uint8_t character, uint8_t attribute) {
 
 void teletype(uint8_t character) {
     learnStartMode();
-    if (character == 10) {
+    if (character == lineFeed) {
         terminal::write("\n", 1);
         video.plainColumn = 0;
         forgetRow();
         int lastRow = terminal::rows() - 1;
         if (video.cursor.row < lastRow && video.cursor.row < 255) ++video.cursor.row;
-    } else if (character == 13) {
+    } else if (character == carriageReturn) {
         if (terminal::hasTerminal()) terminal::write("\r", 1);
         video.cursor.column = 0;
         video.terminalColumn = 0;
-    } else if (character == 7) {
+    } else if (character == bell) {
         if (terminal::hasTerminal()) terminal::write("\a", 1);
     }
 }

@@ -25,7 +25,9 @@ SimPc::~SimPc() {
 
 void SimPc::typeKeys(const std::string& text) {
     for (char c : text) {
-        uint8_t code = c == '\n' ? 13 : c == '\b' ? 8 : static_cast<uint8_t>(c);
+        uint8_t code = c == '\n'   ? platform::characterCode(platform::enterKey)
+                       : c == '\b' ? platform::characterCode(platform::backspaceKey)
+                                   : static_cast<uint8_t>(c);
         pressKey(code);
     }
 }
@@ -120,12 +122,12 @@ void writeCell(uint8_t page, uint8_t character, uint8_t attribute) {
 
 void teletype(uint8_t character) {
     CursorPosition& at = pc().cursor[pc().activePage];
-    if (character == 10) {
+    if (character == lineFeed) {
         if (at.row + 1 >= SimPc::rows) pc().scrollUp(pc().activePage);
         else ++at.row;
-    } else if (character == 13) {
+    } else if (character == carriageReturn) {
         at.column = 0;
-    } else if (character == 7) {
+    } else if (character == bell) {
         ++pc().bells;
     }
 }

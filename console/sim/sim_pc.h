@@ -25,8 +25,8 @@ struct SimKey {
 
 class SimPc {
 public:
-    static constexpr int rows = 25;
-    static constexpr int columns = 80;
+    static constexpr int rows = platform::screenRows;
+    static constexpr int columns = platform::screenColumns;
     static constexpr int pages = 8;
 
     // Run outcomes other than an exit code.
