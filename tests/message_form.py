@@ -70,7 +70,7 @@ WORN = [
 ]
 # Colons in the prose, beside those of references ("Luke 2:1-7").
 PROSE_COLON = re.compile(r"(?<!\d):|:(?!\d)")
-COLON_CAP = 60
+COLON_CAP = 65
 
 
 def paragraphs(text):
