@@ -18,20 +18,36 @@ void adoptTextMode() {
         wanted = 3;
     }
     if (video.mode != wanted) {
-        consoleState.modeChanged = 1;
         platform::setVideoMode(wanted);
+        // A card with one text mode (a monochrome adapter stays in mode 7)
+        // ignores the call: only a mode that really changed is given back.
+        if (platform::getVideoMode().mode != video.mode) consoleState.modeChanged = 1;
     }
 }
 
+namespace {
+
+void newLine() {
+    platform::teletype(10);
+    platform::teletype(13);
+}
+
+}  // namespace
+
 void putChar(uint8_t c) {
     if (c == lineFeed) {
-        platform::teletype(10);
-        platform::teletype(13);
+        newLine();
         return;
     }
-    // Every other code, 7 and 13 included, is a glyph in a cell. The column
-    // is not checked against the screen width: lines break only at 10.
+    // Every other code, 7 and 13 included, is a glyph in a cell. A line that
+    // is full goes on at the start of the next row, as the teletype's would;
+    // only then, so that a line of exactly 80 characters and its line feed
+    // still take one row.
     platform::CursorPosition at = platform::readCursor(consoleState.page);
+    if (at.column >= screenWidth) {
+        newLine();
+        at = platform::readCursor(consoleState.page);
+    }
     platform::writeCell(consoleState.page, c, consoleState.attribute);
     platform::setCursor(consoleState.page, at.row, static_cast<uint8_t>(at.column + 1));
 }

@@ -97,7 +97,7 @@ VideoState getVideoMode() {
 }
 
 void setVideoMode(uint8_t mode) {
-    pc().mode = mode;
+    if (!pc().singleMode) pc().mode = mode;
     pc().modesSet.push_back(mode);
     for (int page = 0; page < SimPc::pages; ++page) pc().clearPage(page);
 }
