@@ -25,29 +25,22 @@ void adoptTextMode() {
     }
 }
 
-namespace {
-
-void newLine() {
-    platform::teletype(10);
-    platform::teletype(13);
-}
-
-}  // namespace
-
 void putChar(uint8_t c) {
-    if (c == lineFeed) {
-        newLine();
-        return;
-    }
-    // Every other code, 7 and 13 included, is a glyph in a cell. A line that
-    // is full goes on at the start of the next row, as the teletype's would;
-    // only then, so that a line of exactly 80 characters and its line feed
-    // still take one row.
+    // A full row goes on at the start of the next, as the teletype's would;
+    // only when a character comes after it, so that a line of exactly 80
+    // characters and its line feed still take one row. The carriage return
+    // comes first there: some BIOSes' teletype moves a cursor that stands
+    // past the last column on to the next row by itself.
     platform::CursorPosition at = platform::readCursor(consoleState.page);
-    if (at.column >= screenWidth) {
-        newLine();
+    bool full = at.column >= screenWidth;
+    if (full) platform::teletype(13);
+    if (c == lineFeed || full) {
+        platform::teletype(10);
+        platform::teletype(13);
+        if (c == lineFeed) return;
         at = platform::readCursor(consoleState.page);
     }
+    // Every other code, 7 and 13 included, is a glyph in a cell.
     platform::writeCell(consoleState.page, c, consoleState.attribute);
     platform::setCursor(consoleState.page, at.row, static_cast<uint8_t>(at.column + 1));
 }

@@ -121,8 +121,14 @@ void writeCell(uint8_t page, uint8_t character, uint8_t attribute) {
 void teletype(uint8_t character) {
     CursorPosition& at = pc().cursor[pc().activePage];
     if (character == 10) {
-        if (at.row + 1 >= SimPc::rows) pc().scrollUp(pc().activePage);
-        else ++at.row;
+        // A cursor past the last column moves on to the next row as well,
+        // as it does under DOSBox's BIOS: two rows in all.
+        int down = at.column >= SimPc::columns ? 2 : 1;
+        if (down == 2) at.column = 0;
+        for (int i = 0; i < down; ++i) {
+            if (at.row + 1 >= SimPc::rows) pc().scrollUp(pc().activePage);
+            else ++at.row;
+        }
     } else if (character == 13) {
         at.column = 0;
     } else if (character == 7) {
