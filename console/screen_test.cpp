@@ -56,16 +56,29 @@ TEST(PutChar, WritesCellsAndBreaksLinesOnlyAtLineFeed) {
     EXPECT_EQ(pc.bells, 0);
 }
 
-TEST(PutChar, LineFeedOnTheLastRowScrolls) {
-    SimRun pc;
-    pc.cursor[0] = {24, 10};
-    pc.cells[0][1][0].character = 'k';
-    pc.call([] { putString("z\n"); });
-    EXPECT_EQ(pc.row(0), "k");  // row 1 moved up
-    EXPECT_EQ(pc.row(23).substr(10), "z");
-    EXPECT_EQ(pc.row(24), "");
-    EXPECT_EQ(pc.cursorNow().row, 24);
-    EXPECT_EQ(pc.cursorNow().column, 0);
+TEST(PutChar, TheLastRowScrollsAtALineFeedAndWhenItIsFull) {
+    struct {
+        uint8_t column;  // where the cursor starts on the last row
+        const char* text;
+        std::string row23, row24;
+        uint8_t endColumn;
+    } cases[] = {
+        {10, "z\n", std::string(10, ' ') + "z", "", 0},
+        {78, "abc", std::string(78, ' ') + "ab", "c", 1},
+    };
+    for (const auto& c : cases) {
+        SimRun pc;
+        pc.cursor[0] = {24, c.column};
+        pc.cells[0][1][0].character = 'k';
+        static const char* text;
+        text = c.text;
+        pc.call([] { putString(text); });
+        EXPECT_EQ(pc.row(0), "k") << c.text;  // row 1 moved up
+        EXPECT_EQ(pc.row(23), c.row23) << c.text;
+        EXPECT_EQ(pc.row(24), c.row24) << c.text;
+        EXPECT_EQ(pc.cursorNow().row, 24) << c.text;
+        EXPECT_EQ(pc.cursorNow().column, c.endColumn) << c.text;
+    }
 }
 
 TEST(PutChar, AFullRowGoesOnAtTheStartOfTheNext) {
@@ -104,18 +117,6 @@ TEST(PutChar, AFullRowGoesOnAtTheStartOfTheNext) {
     EXPECT_EQ(hundred.attributeAt(6, 19), 0x0E);
     EXPECT_EQ(hundred.cursorNow().row, 6);
     EXPECT_EQ(hundred.cursorNow().column, 20);
-}
-
-TEST(PutChar, AFullLastRowScrollsTheScreen) {
-    SimRun pc;
-    pc.cursor[0] = {24, 78};
-    pc.cells[0][1][0].character = 'k';
-    pc.call([] { putString("abc"); });
-    EXPECT_EQ(pc.row(0), "k");  // row 1 moved up
-    EXPECT_EQ(pc.row(23), std::string(78, ' ') + "ab");
-    EXPECT_EQ(pc.row(24), "c");
-    EXPECT_EQ(pc.cursorNow().row, 24);
-    EXPECT_EQ(pc.cursorNow().column, 1);
 }
 
 TEST(PutChar, ACursorSetFarPastTheEdgeAlsoStartsANewRow) {
