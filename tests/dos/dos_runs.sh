@@ -221,8 +221,9 @@ check_little_memory() {
   # The bytes the program needs from its PSP on, and LOADFIX sizes that
   # leave it a quarter of a kilobyte or more below and above that.
   local bss_end needed refused fits
-  bss_end=$((16#$(nm "$dos/obj/TAVIR.elf" | awk '$3 == "_bss_end" { print $1 }')))
-  needed=$((bss_end + 2048))
+  symbol() { echo $((16#$(nm "$dos/obj/TAVIR.elf" | awk -v s="$1" '$3 == s { print $1 }'))); }
+  bss_end=$(symbol _bss_end)
+  needed=$((bss_end + $(symbol STACK_MIN)))
   refused=$((598 + $(kilobytes_up $((block_at_598 - needed + 256)))))
   fits=$((540 + $(kilobytes_down $((watched_block_at_540 - needed - 256)))))
   # Two keys: a program that ran where it should have refused finds one
