@@ -13,9 +13,11 @@ void saveBreakState() {
 
 void exitProgram(uint8_t code) {
     consoleState.attribute = normalAttribute;
-    // The blanks start wherever the cursor stands; putChar never changes the
-    // row, so cursorToLineStart comes back to the row they began on.
-    for (int i = 0; i < platform::screenColumns; ++i) putChar(' ');
+    // The blanks start wherever the cursor stands and end at the row's last
+    // column, where putChar has not yet gone on to the next row; so
+    // cursorToLineStart comes back to the row they began on.
+    platform::CursorPosition at = platform::readCursor(consoleState.page);
+    for (int column = at.column; column < platform::screenColumns; ++column) putChar(' ');
     cursorToLineStart();
     if (consoleState.modeChanged == 1) {
         putString("Type any key to resume");

@@ -43,6 +43,30 @@ TEST(ExitProgram, BlanksStartWhereTheCursorStands) {
     EXPECT_EQ(pc.exitCode, 0);
 }
 
+TEST(ExitProgram, BlanksEndAtTheRowsEnd) {
+    // However far along the row the cursor stands, the blanks stay on it
+    // and the row below is left alone.
+    for (int written : {1, 40, 79, 80}) {
+        SimRun pc;
+        pc.cursor[0] = {6, 0};
+        for (auto& cell : pc.cells[0][7]) cell.character = 'z';
+        static int count;
+        count = written;
+        pc.call([] {
+            adoptTextMode();
+            for (int i = 0; i < count; ++i) putChar('w');
+            exitProgram(0);
+        });
+        EXPECT_EQ(pc.row(6), std::string(written, 'w')) << written;
+        if (written < 80) {
+            EXPECT_EQ(pc.attributeAt(6, 79), 0x07) << written;
+        }
+        EXPECT_EQ(pc.row(7), std::string(80, 'z')) << written;
+        EXPECT_EQ(pc.cursorNow().row, 6) << written;
+        EXPECT_EQ(pc.cursorNow().column, 0) << written;
+    }
+}
+
 TEST(ExitProgram, ChangedModeAsksForAKeyAndGivesTheModeBack) {
     SimRun pc;
     pc.mode = 1;

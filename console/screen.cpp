@@ -18,21 +18,29 @@ void adoptTextMode() {
         wanted = 3;
     }
     if (video.mode != wanted) {
-        consoleState.modeChanged = 1;
         platform::setVideoMode(wanted);
+        // A card with one text mode (a monochrome adapter stays in mode 7)
+        // ignores the call: only a mode that really changed is given back.
+        if (platform::getVideoMode().mode != video.mode) consoleState.modeChanged = 1;
     }
 }
 
 void putChar(uint8_t c) {
-    if (c == lineFeed) {
+    // A full row goes on at the start of the next, as the teletype's would;
+    // only when a character comes after it, so that a line of exactly 80
+    // characters and its line feed still take one row. The carriage return
+    // comes first there: some BIOSes' teletype moves a cursor that stands
+    // past the last column on to the next row by itself.
+    platform::CursorPosition at = platform::readCursor(consoleState.page);
+    bool full = at.column >= platform::screenColumns;
+    if (full) platform::teletype(platform::carriageReturn);
+    if (c == lineFeed || full) {
         platform::teletype(platform::lineFeed);
         platform::teletype(platform::carriageReturn);
-        return;
+        if (c == lineFeed) return;
+        at = platform::readCursor(consoleState.page);
     }
-    // Every other code, the bell and the carriage return included, is a
-    // glyph in a cell. The column is not checked against the screen width:
-    // lines break only at a line feed.
-    platform::CursorPosition at = platform::readCursor(consoleState.page);
+    // Every other code, the bell and the carriage return included, is a glyph in a cell.
     platform::writeCell(consoleState.page, c, consoleState.attribute);
     platform::setCursor(consoleState.page, at.row, static_cast<uint8_t>(at.column + 1));
 }

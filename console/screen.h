@@ -1,5 +1,7 @@
 // Screen output: every character the program shows goes through putChar,
 // straight into a cell of the 80-column text screen in the current attribute.
+// A line breaks at a line feed, and, like the BIOS teletype, when a
+// character would fall past the last column.
 #pragma once
 
 #include <stdint.h>
@@ -10,7 +12,7 @@ struct ConsoleState {
     uint8_t savedMode = 0;    // video mode found at start, given back at the end when changed
     uint8_t page = 0;         // display page active at start; every cursor and cell call names it
     uint8_t attribute = 0;    // attribute of every cell that putChar writes
-    int16_t modeChanged = 0;  // 1 when start-up switched to another video mode
+    int16_t modeChanged = 0;  // 1 when start-up switched to another video mode, as read back
     int16_t savedBreak = 0;   // break checking at start: 0 off, 1 on
 };
 

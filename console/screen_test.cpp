@@ -9,22 +9,27 @@ namespace {
 TEST(AdoptTextMode, ChoosesModeAndAttributeFromTheStartMode) {
     struct {
         uint8_t startMode;
+        bool singleMode;  // a card that keeps its one mode
         uint8_t attribute;
         std::vector<uint8_t> modesSet;
+        int16_t modeChanged;
     } cases[] = {
-        {3, 0x0E, {}}, {2, 0x0F, {}}, {7, 0x0F, {2}}, {1, 0x0E, {3}}, {0, 0x0E, {3}}, {0x13, 0x0E, {3}},
+        {3, false, 0x0E, {}, 0},   {2, false, 0x0F, {}, 0},  {7, false, 0x0F, {2}, 1},
+        {1, false, 0x0E, {3}, 1},  {0, false, 0x0E, {3}, 1}, {0x13, false, 0x0E, {3}, 1},
+        {7, true, 0x0F, {2}, 0},  // mode 7 stays: an 80-column screen already, nothing to give back
     };
     for (const auto& c : cases) {
         SimRun pc;
         pc.mode = c.startMode;
+        pc.singleMode = c.singleMode;
         pc.cells[0][4][0].character = 'x';  // something already on the screen
         pc.cursor[0] = {4, 1};
         pc.call([] { adoptTextMode(); });
         EXPECT_EQ(consoleState.attribute, c.attribute) << int(c.startMode);
         EXPECT_EQ(consoleState.savedMode, c.startMode);
         EXPECT_EQ(pc.modesSet, c.modesSet) << int(c.startMode);
-        EXPECT_EQ(consoleState.modeChanged, c.modesSet.empty() ? 0 : 1);
-        // Without a mode change the screen and the cursor are kept.
+        EXPECT_EQ(consoleState.modeChanged, c.modeChanged) << int(c.startMode) << " " << c.singleMode;
+        // Without a mode set the screen and the cursor are kept.
         bool kept = c.modesSet.empty();
         EXPECT_EQ(pc.row(4), kept ? "x" : "");
         EXPECT_EQ(pc.cursorNow().column, kept ? 1 : 0);
@@ -51,42 +56,77 @@ TEST(PutChar, WritesCellsAndBreaksLinesOnlyAtLineFeed) {
     EXPECT_EQ(pc.bells, 0);
 }
 
-TEST(PutChar, LineFeedOnTheLastRowScrolls) {
-    SimRun pc;
-    pc.cursor[0] = {24, 10};
-    pc.cells[0][1][0].character = 'k';
-    pc.call([] { putString("z\n"); });
-    EXPECT_EQ(pc.row(0), "k");  // row 1 moved up
-    EXPECT_EQ(pc.row(23).substr(10), "z");
-    EXPECT_EQ(pc.row(24), "");
-    EXPECT_EQ(pc.cursorNow().row, 24);
-    EXPECT_EQ(pc.cursorNow().column, 0);
+TEST(PutChar, TheLastRowScrollsAtALineFeedAndWhenItIsFull) {
+    struct {
+        uint8_t column;  // where the cursor starts on the last row
+        const char* text;
+        std::string row23, row24;
+        uint8_t endColumn;
+    } cases[] = {
+        {10, "z\n", std::string(10, ' ') + "z", "", 0},
+        {78, "abc", std::string(78, ' ') + "ab", "c", 1},
+    };
+    for (const auto& c : cases) {
+        SimRun pc;
+        pc.cursor[0] = {24, c.column};
+        pc.cells[0][1][0].character = 'k';
+        static const char* text;
+        text = c.text;
+        pc.call([] { putString(text); });
+        EXPECT_EQ(pc.row(0), "k") << c.text;  // row 1 moved up
+        EXPECT_EQ(pc.row(23), c.row23) << c.text;
+        EXPECT_EQ(pc.row(24), c.row24) << c.text;
+        EXPECT_EQ(pc.cursorNow().row, 24) << c.text;
+        EXPECT_EQ(pc.cursorNow().column, c.endColumn) << c.text;
+    }
 }
 
-TEST(PutChar, RunsPastTheRightEdgeWithoutChangingRow) {
+TEST(PutChar, AFullRowGoesOnAtTheStartOfTheNext) {
     SimRun pc;
     pc.cursor[0] = {3, 0};
     pc.call([] {
         for (int i = 0; i < 80; ++i) putChar('#');
     });
+    // The row is full, and the cursor waits past its end on the same row.
     EXPECT_EQ(pc.row(3), std::string(80, '#'));
     EXPECT_EQ(pc.cursorNow().row, 3);
     EXPECT_EQ(pc.cursorNow().column, 80);
-    pc.call([] {
-        putString("beyond");
-        cursorToLineStart();
-    });
-    EXPECT_EQ(pc.row(4), "");
+    pc.call([] { cursorToLineStart(); });
     EXPECT_EQ(pc.cursorNow().row, 3);
     EXPECT_EQ(pc.cursorNow().column, 0);
+
+    // A line feed after exactly 80 characters makes no empty row.
+    SimRun exact;
+    exact.call([] {
+        for (int i = 0; i < 80; ++i) putChar('=');
+        putString("\nnext");
+    });
+    EXPECT_EQ(exact.screen(), std::string(80, '=') + "\nnext\n");
+
+    // 100 characters: 80 on the row, the last 20 on the next.
+    SimRun hundred;
+    hundred.cursor[0] = {5, 0};
+    hundred.call([] {
+        consoleState.attribute = 0x0E;
+        for (int i = 0; i < 100; ++i) putChar(static_cast<uint8_t>('0' + i % 10));
+    });
+    std::string tens;
+    for (int i = 0; i < 8; ++i) tens += "0123456789";
+    EXPECT_EQ(hundred.row(5), tens);
+    EXPECT_EQ(hundred.row(6), "01234567890123456789");
+    EXPECT_EQ(hundred.attributeAt(6, 19), 0x0E);
+    EXPECT_EQ(hundred.cursorNow().row, 6);
+    EXPECT_EQ(hundred.cursorNow().column, 20);
 }
 
-TEST(PutChar, ColumnCountsInEightBits) {
+TEST(PutChar, ACursorSetFarPastTheEdgeAlsoStartsANewRow) {
+    // The column never counts on past the row's end, so it cannot wrap at 255.
     SimRun pc;
     pc.cursor[0] = {2, 255};
     pc.call([] { putChar('x'); });
-    EXPECT_EQ(pc.cursorNow().column, 0);
-    EXPECT_EQ(pc.cursorNow().row, 2);
+    EXPECT_EQ(pc.row(3), "x");
+    EXPECT_EQ(pc.cursorNow().row, 3);
+    EXPECT_EQ(pc.cursorNow().column, 1);
 }
 
 TEST(EraseLine, WipesThePromptAndReturnsToColumnZero) {

@@ -196,14 +196,17 @@ TEST(LineCount, IsNotTouchedByBlanks) {
     EXPECT_EQ(r.lineCount, 0);
 }
 
-TEST(Renderer, LongLinesAreNotBrokenByTheRenderer) {
+TEST(Renderer, ALongLineGoesOnOnTheNextRowsWithoutCountingLines) {
     std::vector<int16_t> words(30, theerEndsOnPair);  // 30 * 6 - 1 columns
     SimRun pc;
     messagesToRender = {words};
     ASSERT_EQ(pc.call(renderMessages), -1);
-    EXPECT_EQ(pc.cursorNow().row, 0);
-    EXPECT_EQ(pc.cursorNow().column, 179);
-    EXPECT_TRUE(pc.row(1).empty());
+    std::string line;
+    for (int i = 0; i < 30; ++i) line += i == 0 ? "theer" : " theer";
+    EXPECT_EQ(pc.screen(), line.substr(0, 80) + "\n" + line.substr(80, 80) + "\n" + line.substr(160) + "\n");
+    EXPECT_EQ(pc.cursorNow().row, 2);
+    EXPECT_EQ(pc.cursorNow().column, 19);
+    EXPECT_EQ(lineCount, 0);  // the pause counts the message's own line breaks only
 }
 
 TEST(Renderer, WritesInTheCurrentAttribute) {

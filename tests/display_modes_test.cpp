@@ -289,4 +289,17 @@ TEST_F(DisplayModes, ChangedModeIsGivenBackAfterAKey) {
     EXPECT_EQ(waiting.attributeAt(4, 0), 0x07);
 }
 
+// On a monochrome card that keeps mode 7 whatever is asked, the mode did
+// not change: the run ends with no key to wait for, in mode 7 as it began.
+TEST_F(DisplayModes, AModeThatStaysAsItWasIsNotGivenBack) {
+    pc.mode = 7;
+    pc.singleMode = true;
+    pc.pressKey('k');
+    ASSERT_EQ(pc.run({"/M", "/D", "/I"}), 0) << pc.describe();
+    EXPECT_EQ(pc.screen(), "\nMessage 2\nmore\nmore\n") << pc.describe();
+    EXPECT_EQ(pc.attributeAt(1, 0), 0x0F);
+    EXPECT_EQ(pc.modesSet, (std::vector<uint8_t>{2}));
+    EXPECT_EQ(pc.mode, 7);
+}
+
 }  // namespace

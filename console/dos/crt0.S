@@ -14,6 +14,21 @@
 _start:
         cld
 
+        # The stack at the top of the program's memory. DOS sets SP to FFFEh
+        # even when the block it gives the program is smaller than 64 KB; the
+        # word at 2 of the PSP is the segment just past the block. (8086 code:
+        # this runs before the CPU test, whose pushes it keeps in the block.)
+        movw    0x02, %ax
+        movw    %cs, %bx
+        subw    %bx, %ax            # paragraphs from the PSP to the block's end
+        jb      .Lstackset          # a top below the PSP makes no sense: SP as DOS set it
+        cmpw    $0x1000, %ax
+        jae     .Lstackset          # 64 KB or more: SP as DOS set it
+        movb    $4, %cl
+        shlw    %cl, %ax
+        movw    %ax, %sp            # the first push goes to the block's last word
+.Lstackset:
+
         # An 8086 or 80186 keeps flag bits 12..15 set; a 286 in real mode
         # keeps them clear. Only a 386 or later lets some of them change.
         pushfw
@@ -43,8 +58,8 @@ _start:
         .arch   generic32
         movzwl  %sp, %esp
 
-        # Enough room between the end of .bss and the stack? DOS gives a
-        # .COM less than 64 KB when memory is short, and SP says how much.
+        # Enough room between the end of .bss and the top of the stack? DOS
+        # gives a .COM less than 64 KB when memory is short.
         movw    %sp, %ax
         subw    $_bss_end, %ax
         jc      .Lnomemory
@@ -81,7 +96,7 @@ _start:
         movw    $.Lno386Text, %dx
         jmp     .Lrefuse
 .Lnomemory:
-        movw    $.LnomemoryText, %dx
+        movw    $startupNoMemoryText, %dx
 .Lrefuse:
         movb    $0x09, %ah
         int     $0x21
@@ -90,6 +105,10 @@ _start:
 
 .Lno386Text:
         .ascii  "This program needs an 80386 or later processor.\r\n$"
-.LnomemoryText:
+
+        # The program may name itself in this message with a text of its own
+        # under the same name, ending in "$".
+        .weak   startupNoMemoryText
+startupNoMemoryText:
         .ascii  "Not enough memory to run this program.\r\n$"
         .section .note.GNU-stack, "", @progbits

@@ -1,5 +1,6 @@
 /* Layout of a .COM program: one segment, the image from offset 100h, .bss
-   after it, the stack at the top of the 64 KB below FFFEh. */
+   after it, the stack at the top of the program's memory, at FFFEh when DOS
+   gives it 64 KB or more (the start-up code moves it down when DOS gives less). */
 OUTPUT_FORMAT(elf32-i386)
 OUTPUT_ARCH(i386)
 ENTRY(_start)

@@ -11,6 +11,11 @@ constinit char programName[] = "TAVIR";
 
 }  // namespace
 
+// What the start-up code writes, and then ends with exit code 1, when DOS
+// gives the program too little memory for its code, its data and the
+// smallest stack. A DOS text: it ends in "$".
+extern "C" const char startupNoMemoryText[] = "Not enough memory to run TAVIR\r\n$";
+
 extern "C" int dos_main() {
     int count = dos::commandWords(programName, tail, words);
     tavirMain(count, words);

@@ -99,7 +99,7 @@ VideoState getVideoMode() {
 }
 
 void setVideoMode(uint8_t mode) {
-    pc().mode = mode;
+    if (!pc().singleMode) pc().mode = mode;
     pc().modesSet.push_back(mode);
     for (int page = 0; page < SimPc::pages; ++page) pc().clearPage(page);
 }
@@ -123,8 +123,14 @@ void writeCell(uint8_t page, uint8_t character, uint8_t attribute) {
 void teletype(uint8_t character) {
     CursorPosition& at = pc().cursor[pc().activePage];
     if (character == lineFeed) {
-        if (at.row + 1 >= SimPc::rows) pc().scrollUp(pc().activePage);
-        else ++at.row;
+        // A cursor past the last column moves on to the next row as well,
+        // as it does under DOSBox's BIOS: two rows in all.
+        int down = at.column >= SimPc::columns ? 2 : 1;
+        if (down == 2) at.column = 0;
+        for (int i = 0; i < down; ++i) {
+            if (at.row + 1 >= SimPc::rows) pc().scrollUp(pc().activePage);
+            else ++at.row;
+        }
     } else if (character == carriageReturn) {
         at.column = 0;
     } else if (character == bell) {

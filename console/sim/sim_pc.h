@@ -38,6 +38,9 @@ public:
 
     // The machine as the program finds it.
     uint8_t mode = 3;
+    // A card with a single text mode, as a monochrome one: setting any mode
+    // clears the screen and homes the cursor, and the mode stays as it is.
+    bool singleMode = false;
     uint8_t activePage = 0;
     uint8_t breakChecking = 0;
     platform::TimeOfDay clock{12, 0, 0, 0};
@@ -57,7 +60,7 @@ public:
     bool keysTyped = true;  // false: the keys stand for a file or a pipe
 
     // What happened during the run.
-    std::vector<uint8_t> modesSet;
+    std::vector<uint8_t> modesSet;     // every mode the program asked for
     std::vector<uint8_t> breakSets;    // every value the program gave the break flag
     platform::TimeOfDay lastReading{};  // the last time of day the program read
     int bells = 0;

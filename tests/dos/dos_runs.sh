@@ -4,11 +4,12 @@
 # break flag and types the keys into the BIOS keyboard buffer; after it, it
 # saves the exit code, the screen, the mode, the break flag and the keys
 # still waiting into files, which this script compares with sim_run's.
-# Usage: dos_runs.sh DOS_BUILD_DIR SIM_RUN
+# Usage: dos_runs.sh DOS_BUILD_DIR SIM_RUN LONG_LINE_FILE
 set -uo pipefail
 
 dos=$(cd "$1" && pwd)
 sim_run=$2
+long_line_file=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 [ -n "${KEEP_DOS_RUNS:-}" ] && echo "runs kept in $work"
@@ -38,17 +39,28 @@ fail() {
 # run NAME DATE MODE BREAK FILE KEYS WORD...
 #   DATE  the day of the run (YYYY-MM-DD), at 12:00:00
 #   MODE  the video mode before the run; BREAK on or off before the run
-#   FILE  yes: TAVIR.DAT beside the program; no: no message file
+#   FILE  yes: TAVIR.DAT beside the program; no: no message file; or the
+#         path of a message file to put there as TAVIR.DAT
 #   KEYS  the keys typed before the run, as the key stuffer names them
+# With machine=hercules before it, the run is made on a Hercules card.
 run() {
-  local name=$1 date=$2 mode=$3 break=$4 file=$5 keys=$6
+  local name=$1 date=$2 mode=$3 break=$4 file=$5 keys=$6 machine=${machine:-svga_s3}
   shift 6
-  local dir="$work/$name" key_count
+  local dir="$work/$name" key_count conf="$here/dosbox.conf" message_file
   key_count=$(wc -w <<< "$keys")
   mkdir -p "$dir/c" "$dir/home"
   cp "$dos"/TAVIR.COM "$dos"/STUFF.COM "$dos"/SCRDUMP.COM "$dos"/SETMODE.COM "$dos"/BRK.COM "$dos"/WATCH.COM \
     "$dos"/DIRTY.COM "$dir/c/"
-  [ "$file" = yes ] && cp "$dos/TAVIR.DAT" "$dir/c/"
+  case "$file" in
+    yes) message_file="$dos/TAVIR.DAT" ;;
+    no) message_file= ;;
+    *) message_file=$file ;;
+  esac
+  [ -n "$message_file" ] && cp "$message_file" "$dir/c/TAVIR.DAT"
+  if [ "$machine" != svga_s3 ]; then
+    conf="$dir/dosbox.conf"
+    sed "s/^machine=.*/machine=$machine/" "$here/dosbox.conf" > "$conf"
+  fi
   write_elsave "$dir/c/ELSAVE.BAT"
   # With keys typed, WATCH runs the program and keeps the screen at each of
   # its key reads.
@@ -65,7 +77,7 @@ run() {
   started=$(date +%s%N)
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$dir/home" \
     timeout -s KILL 30 faketime "$date 12:00:00" \
-    dosbox -conf "$here/dosbox.conf" -c "mount c $dir/c" -c "c:" -c "RUN.BAT" > "$dir/dosbox.log" 2>&1
+    dosbox -conf "$conf" -c "mount c $dir/c" -c "c:" -c "RUN.BAT" > "$dir/dosbox.log" 2>&1
   ended=$(date +%s%N)
   elapsed_ms=$(((ended - started) / 1000000))
 
@@ -88,8 +100,8 @@ run() {
   # The start-up seed is the low half of the calendar seconds, which DOS
   # counts from DOSBox's start: the time given, or later by at most as long
   # as the whole run took (a loaded machine starts DOSBox slowly).
-  local base seconds options=(--date "$date" --mode "$mode" --break "$break" --keys "$keys")
-  [ "$file" = yes ] && options+=(--file "$dos/TAVIR.DAT")
+  local base seconds options=(--date "$date" --mode "$mode" --machine "$machine" --break "$break" --keys "$keys")
+  [ -n "$message_file" ] && options+=(--file "$message_file")
   base=$(date -u -d "$date 12:00:00" +%s)
   for ((seconds = base; seconds <= base + elapsed_ms / 1000 + 2; seconds++)); do
     "$sim_run" "${options[@]}" --seconds "$seconds" --screen "$dir/sim-screen.txt" \
@@ -155,19 +167,89 @@ shows() {
 }
 
 # The start-up code and the run-time helpers, checked from inside a program
-# that loads where DIRTY left its AAh bytes.
+# that loads where DIRTY left its AAh bytes: with all memory, and with the
+# little that LOADFIX -598 leaves (less than 64 KB). The memory a program
+# gets there, run directly or by WATCH under LOADFIX -540, is kept for
+# check_little_memory: each kilobyte more that LOADFIX takes is 1024 bytes less.
+# LOADFIX -N alone takes the memory until LOADFIX -F gives it back; the
+# first LOADFIX -F also frees a little that DOSBox holds from its start, so
+# every session that measures or uses memory sizes begins with one.
 check_startup() {
   local dir="$work/startup"
   mkdir -p "$dir/c" "$dir/home"
-  cp "$dos"/DIRTY.COM "$dos"/STARTCHK.COM "$dir/c/"
+  cp "$dos"/DIRTY.COM "$dos"/STARTCHK.COM "$dos"/WATCH.COM "$dir/c/"
   write_elsave "$dir/c/ELSAVE.BAT"
-  printf '%s\r\n' "@echo off" "DIRTY" "STARTCHK > OUT.TXT" "CALL ELSAVE.BAT RC.TXT" "exit" > "$dir/c/RUN.BAT"
+  printf '%s\r\n' "@echo off" "DIRTY" "STARTCHK > OUT.TXT" "CALL ELSAVE.BAT RC.TXT" \
+    "LOADFIX -F > NUL" "LOADFIX -598 > NUL" "DIRTY" "STARTCHK BLOCK1.TXT > OUT1.TXT" "CALL ELSAVE.BAT RC1.TXT" \
+    "LOADFIX -F > NUL" "LOADFIX -540 > NUL" "WATCH STARTCHK.COM BLOCK2.TXT > NUL" "exit" > "$dir/c/RUN.BAT"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$dir/home" timeout -s KILL 30 \
     dosbox -conf "$here/dosbox.conf" -c "mount c $dir/c" -c "c:" -c "RUN.BAT" > "$dir/dosbox.log" 2>&1
-  if [ "$(tr -d '\r' < "$dir/c/RC.TXT" 2>/dev/null)" = 0 ] && [ ! -s "$dir/c/OUT.TXT" ]; then
+  local c="$dir/c" complaints
+  complaints=$(cat "$c/OUT.TXT" "$c/OUT1.TXT" 2>/dev/null | tr -d '\r')
+  block_at_598=$(awk '{ print $2 }' "$c/BLOCK1.TXT" 2>/dev/null)
+  watched_block_at_540=$(awk '{ print $2 }' "$c/BLOCK2.TXT" 2>/dev/null)
+  if [ "$(tr -d '\r' < "$c/RC.TXT" 2>/dev/null)" = 0 ] && [ "$(tr -d '\r' < "$c/RC1.TXT" 2>/dev/null)" = 0 ] &&
+     [ -z "$complaints" ] && [ -n "$block_at_598" ] && [ "$block_at_598" -lt 65536 ] && [ -n "$watched_block_at_540" ]; then
     echo "ok: startup"
   else
-    fail "startup: $(tr -d '\r' < "$dir/c/OUT.TXT" 2>/dev/null)"
+    fail "startup: ${complaints:-exit codes or memory sizes missing} (memory under LOADFIX -598: ${block_at_598:-?} bytes)"
+  fi
+}
+
+# kilobytes_up BYTES, kilobytes_down BYTES: whole kilobytes, rounded up or
+# down (the shell's division rounds towards zero).
+kilobytes_up() {
+  if [ "$1" -gt 0 ]; then echo $((($1 + 1023) / 1024)); else echo $(($1 / 1024)); fi
+}
+kilobytes_down() {
+  if [ "$1" -ge 0 ]; then echo $(($1 / 1024)); else echo $((-((1023 - $1) / 1024))); fi
+}
+
+# TAVIR.COM where memory is short: LOADFIX leaves it a little less than its
+# code, its data and its smallest stack need, and it ends at once with its
+# message and exit code 1; then just enough, under WATCH, which notes where
+# the program's stack stands at its key read: inside the memory DOS gave it.
+check_little_memory() {
+  local dir="$work/little_memory" c="$work/little_memory/c"
+  if [ -z "${block_at_598:-}" ] || [ -z "${watched_block_at_540:-}" ]; then
+    fail "little_memory: the start-up check measured no memory sizes"
+    return 1
+  fi
+  mkdir -p "$c" "$dir/home"
+  cp "$dos"/TAVIR.COM "$dos"/TAVIR.DAT "$dos"/STUFF.COM "$dos"/SCRDUMP.COM "$dos"/WATCH.COM "$c/"
+  write_elsave "$c/ELSAVE.BAT"
+  # The bytes the program needs from its PSP on, and LOADFIX sizes that
+  # leave it a quarter of a kilobyte or more below and above that.
+  local bss_end needed refused fits
+  symbol() { echo $((16#$(nm "$dos/obj/TAVIR.elf" | awk -v s="$1" '$3 == s { print $1 }'))); }
+  bss_end=$(symbol _bss_end)
+  needed=$((bss_end + $(symbol STACK_MIN)))
+  refused=$((598 + $(kilobytes_up $((block_at_598 - needed + 256)))))
+  fits=$((540 + $(kilobytes_down $((watched_block_at_540 - needed - 256)))))
+  # Two keys: a program that ran where it should have refused finds one
+  # and ends rather than waiting for ever.
+  printf '%s\r\n' "@echo off" "CLS" "STUFF x x > NUL" "LOADFIX -F > NUL" "LOADFIX -$refused > NUL" "TAVIR /M /D /I > NOMEM.TXT" \
+    "CALL ELSAVE.BAT RC1.TXT" "LOADFIX -F > NUL" "LOADFIX -$fits > NUL" "WATCH TAVIR.COM /M /D /I" \
+    "CALL ELSAVE.BAT RC2.TXT" "LOADFIX -F > NUL" "SCRDUMP SCREEN.TXT ATTR.TXT" "exit" > "$c/RUN.BAT"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$dir/home" timeout -s KILL 30 faketime "2000-12-25 12:00:00" \
+    dosbox -conf "$here/dosbox.conf" -c "mount c $c" -c "c:" -c "RUN.BAT" > "$dir/dosbox.log" 2>&1
+  local rc1 rc2 block stack
+  rc1=$(tr -d '\r' < "$c/RC1.TXT" 2>/dev/null)
+  rc2=$(tr -d '\r' < "$c/RC2.TXT" 2>/dev/null)
+  block=$(awk '/^block/ { print $2 }' "$c/STACK.TXT" 2>/dev/null)
+  stack=$(awk '/^stack/ { print $2 }' "$c/STACK.TXT" 2>/dev/null)
+  if [ "$rc1" != 1 ] || ! tr -d '\r' < "$c/NOMEM.TXT" | grep -qxF "Not enough memory to run TAVIR"; then
+    fail "little_memory: under LOADFIX -$refused exit code $rc1 (1 expected), output:"
+    cat "$c/NOMEM.TXT" 2>/dev/null
+  elif [ "$rc2" != 0 ] || ! grep -qxF -- "$(first_line 2)" "$c/SCREEN.TXT" || [ -z "$block" ]; then
+    fail "little_memory: under LOADFIX -$fits exit code $rc2 (0 expected), screen:"
+    cat "$c/SCREEN.TXT" 2>/dev/null
+  elif [ "$block" -lt "$needed" ] || [ "$block" -ge $((needed + 2048)) ]; then
+    fail "little_memory: under LOADFIX -$fits the program got $block bytes, not just the $needed it needs"
+  elif [ "$stack" -gt "$block" ] || [ "$stack" -le "$bss_end" ]; then
+    fail "little_memory: the stack stood at $stack, outside the program's $block bytes above its data"
+  else
+    echo "ok: little_memory (LOADFIX -$refused: refused; LOADFIX -$fits: $block bytes, stack at $stack)"
   fi
 }
 
@@ -202,6 +284,7 @@ first_line() {
 }
 
 check_startup
+check_little_memory
 check_program_folder
 run bad_switch 2000-12-25 3 off yes "" /X && shows bad_switch "Invalid Parameter"
 run help_pages 2000-12-25 3 off yes "ENTER" && shows help_pages "Switches (small or capital letters; /? shows these pages):"
@@ -237,6 +320,18 @@ run mode_1 2000-12-25 1 off yes "x y" /M /D /I &&
 run mode_7 2000-12-25 7 off yes "x y z" /M /D /W
 # Break checking on before the run: off while it runs, on again after it.
 run break_on 2000-12-25 3 on yes "x ENTER" /M /D /W
+# A Hercules card keeps mode 7 when mode 2 is set: the mode did not change,
+# so the run ends with no key to wait for and the key typed is left over.
+machine=hercules run hercules 2000-12-25 7 off yes "x" /M /Y /I &&
+  { grep -qx "keys left 1" "$work/hercules/dos-info.txt" || fail "hercules: the run took the key"; }
+# A damaged record that is one line of 100 characters: the first 80 fill a
+# row, the other 20 begin the next.
+if long_line=$("$long_line_file" "$dos/TAVIR.DAT" "$work/LONGLINE.DAT"); then
+  run long_line 2000-12-25 3 off "$work/LONGLINE.DAT" "x" /M /D /I &&
+    shows long_line "${long_line:0:80}" && shows long_line "${long_line:80}"
+else
+  fail "long_line: no damaged message file"
+fi
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

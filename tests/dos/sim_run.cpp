@@ -4,10 +4,12 @@
 // video mode and the break-checking state afterwards.
 //
 //   sim_run [--file PATH] [--date YYYY-MM-DD] [--seconds N] [--mode M]
-//           [--break on|off] [--keys "K ..."] [--keys-given N]
-//           --screen OUT [--attributes OUT] [--info OUT] -- WORD...
+//           [--machine svga_s3|hercules] [--break on|off] [--keys "K ..."]
+//           [--keys-given N] --screen OUT [--attributes OUT] [--info OUT] -- WORD...
 //
 // --file loads the message file as TAVIR.DAT (no --file: there is none).
+// --machine names the video card as DOSBox does: a hercules card keeps
+// mode 7 whatever mode is set.
 // --keys are typed before the run, named as for the key stuffer. With
 // --keys-given only the first N of them are there, so the run stops at the
 // key wait after them and the screen is the one that wait shows.
@@ -87,6 +89,9 @@ int main(int argc, char** argv) {
             pc.seconds = static_cast<uint32_t>(strtoul(value.c_str(), nullptr, 10));
         } else if (option == "--mode") {
             pc.mode = static_cast<uint8_t>(atoi(value.c_str()));
+        } else if (option == "--machine") {
+            if (value != "svga_s3" && value != "hercules") fail("no such machine: " + value);
+            pc.singleMode = value == "hercules";
         } else if (option == "--break") {
             pc.breakChecking = value == "on" ? 1 : 0;
         } else if (option == "--keys") {

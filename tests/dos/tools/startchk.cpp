@@ -1,9 +1,11 @@
-// STARTCHK: checks, from inside a program, what the start-up code and the
-// run-time helpers promise to the C++ code of the DOS build: .bss zeroed
-// (run it after DIRTY), dynamic constructors run, the upper half of ESP
-// clear, the direction flag clear, and memcpy, memmove, memset and memcmp
-// right, overlaps included. It writes one line per failed check, and its
-// exit code is the number of failures.
+// STARTCHK [FILE]: checks, from inside a program, what the start-up code and
+// the run-time helpers promise to the C++ code of the DOS build: .bss zeroed
+// (run it after DIRTY), dynamic constructors run, the stack inside the
+// program's memory, the upper half of ESP clear, the direction flag clear,
+// and memcpy, memmove, memset and memcmp right, overlaps included. It writes
+// one line per failed check, and its exit code is the number of failures.
+// With FILE it also writes there the bytes of the memory DOS gave it, from
+// its PSP on, as "block B".
 #include <stddef.h>
 
 #include "tests/dos/tools/tool.h"
@@ -38,6 +40,9 @@ Dynamic dynamic;
 
 int failures = 0;
 
+char tail[dos::commandTailCapacity + 1];
+char* words[dos::commandWordsCapacity];
+
 void check(bool ok, const char* what) {
     if (ok) return;
     ++failures;
@@ -56,6 +61,7 @@ bool equal(const uint8_t* a, const char* b, int n) {
 }  // namespace
 
 extern "C" int dos_main() {
+    int count = dos::commandWords("STARTCHK", tail, words);
     bool allZero = true;
     for (uint8_t byte : zeroed) allZero = allZero && byte == 0;
     check(allZero, ".bss is not zeroed");
@@ -70,6 +76,11 @@ extern "C" int dos_main() {
     uint32_t esp, flags;
     asm volatile("movl %%esp, %0\n\tpushfl\n\tpopl %1" : "=r"(esp), "=r"(flags));
     check(esp >> 16 == 0, "the upper half of ESP is not clear");
+    // The PSP's word at 2 is the segment just past the program's memory.
+    uint16_t psp;
+    asm("movw %%cs, %0" : "=r"(psp));
+    uint32_t block = uint32_t{static_cast<uint16_t>(dos::peekWord(psp, 2) - psp)} * 16;
+    check(esp < block && esp > reinterpret_cast<uintptr_t>(_bss_end), "the stack lies outside the program's memory");
     check((flags & 0x400) == 0, "the direction flag is set");
 
     uint8_t buffer[16];
@@ -87,5 +98,13 @@ extern "C" int dos_main() {
     uint32_t afterFlags;
     asm volatile("pushfl\n\tpopl %0" : "=r"(afterFlags));
     check((afterFlags & 0x400) == 0, "the direction flag is set after memmove");
+
+    if (count > 1) {
+        uint16_t handle = tool::createFile(words[1]);
+        tool::write(handle, "block ");
+        tool::writeNumber(handle, block);
+        tool::write(handle, "\n");
+        tool::closeFile(handle);
+    }
     return failures;
 }

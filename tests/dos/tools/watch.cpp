@@ -2,7 +2,9 @@
 // the screen at each of its key reads (INT 16h 00h and 10h): for read n,
 // the text in WAITn.TXT and the attributes and cursor in WAITn.ATR (in the
 // form of screen_text.h), the mode and the break flag in WAITn.INF. WAITS.TXT
-// tells the number of reads. Its exit code is the program's.
+// tells the number of reads. STACK.TXT tells where the program's stack stood
+// at them: "block B" the bytes of its memory from its PSP on, "stack S" the
+// highest SP. Its exit code is the program's.
 #include "tests/dos/tools/screen_text.h"
 
 extern "C" {
@@ -10,6 +12,7 @@ void watchHook();
 void watchUnhook();
 int32_t watchExec(uint32_t name, uint32_t block);
 extern uint16_t watchCount;
+extern uint16_t watchStackTop, watchStackSegment, watchMemoryTop;
 extern uint8_t watchSlots[];
 }
 
@@ -108,5 +111,14 @@ extern "C" int dos_main() {
     tool::writeNumber(handle, static_cast<uint32_t>(reads));
     tool::write(handle, "\n");
     tool::closeFile(handle);
+    if (reads > 0) {
+        handle = tool::createFile("STACK.TXT");
+        tool::write(handle, "block ");
+        tool::writeNumber(handle, uint32_t{static_cast<uint16_t>(watchMemoryTop - watchStackSegment)} * 16);
+        tool::write(handle, "\nstack ");
+        tool::writeNumber(handle, watchStackTop);
+        tool::write(handle, "\n");
+        tool::closeFile(handle);
+    }
     return static_cast<int>(code);
 }

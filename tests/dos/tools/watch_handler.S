@@ -1,7 +1,7 @@
 # The resident part of WATCH: an INT 16h handler that, whenever a program
 # asks to read a key (functions 00h and 10h), keeps a snapshot of the text
-# screen, the mode, the cursor and the DOS break flag before it passes the
-# call on. And the DOS calls that need segment registers: hooking the
+# screen, the mode, the cursor and the DOS break flag, and notes where the
+# program's stack stands, before it passes the call on. And the DOS calls that need segment registers: hooking the
 # vector and running the program (EXEC).
 
         .code16
@@ -20,6 +20,19 @@ watchInt16:
 .Lchain:
         ljmpw   *%cs:watchPrevious
 .Lsnap:
+        # Where the program's stack stands: the highest SP of its key reads,
+        # with its stack segment and the top of its memory, the word at 2 of
+        # that segment (a .COM program's stack segment is its PSP).
+        pushw   %ax
+        movw    %sp, %ax
+        addw    $8, %ax             # the program's SP before the INT and the push of AX
+        cmpw    %cs:watchStackTop, %ax
+        jbe     1f
+        movw    %ax, %cs:watchStackTop
+        movw    %ss, %cs:watchStackSegment
+        movw    %ss:2, %ax
+        movw    %ax, %cs:watchMemoryTop
+1:      popw    %ax
         pushw   %ds
         pushw   %es
         pushal
@@ -125,8 +138,11 @@ watchExec:
         retl
 
         .section .data.watch, "aw"
-        .globl  watchCount
+        .globl  watchCount, watchStackTop, watchStackSegment, watchMemoryTop
 watchCount:     .word 0
+watchStackTop:  .word 0
+watchStackSegment: .word 0
+watchMemoryTop: .word 0
 watchPrevious:  .word 0, 0
 savedSs:        .word 0
         .balign 4
