@@ -9,3 +9,7 @@
 // month 1..12 and day 1..31 of the date, n its day of the year, easter and
 // advent the day numbers of that year's Easter Sunday and Advent Sunday.
 uint16_t dayKindOf(uint8_t month, uint8_t day, int16_t n, int16_t easter, int16_t advent);
+
+// The season kind of the same day, feasts aside: the season a feast falls in,
+// or opens (Ash Wednesday opens Lent, kind 10).
+uint16_t seasonOf(uint8_t month, uint8_t day, int16_t n, int16_t easter, int16_t advent);
