@@ -5,10 +5,13 @@
 // position the reader stopped at tells which message was chosen.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/harness/sim_run.h"
+#include "calendar/church_year.h"
+#include "calendar/message_choice.h"
 #include "data/message_tables.h"
 #include "messages/message_file.h"
 
@@ -166,6 +169,53 @@ TEST_F(DatedRun, KeypressModeRunsInAnyYear) {
         EXPECT_EQ(pc.screen().find("calendar"), std::string::npos) << pc.describe();
         EXPECT_EQ(chosenMessage(), 2 + 269 * 346 / 32768) << pc.describe();
     }
+}
+
+// With /S the date alone chooses: runs at any time of one day show one
+// message, the one dateMessageFor gives, and the days of two months of the
+// Trinity season show one text after another of its range.
+TEST_F(DatedRun, DateSwitchChoosesByTheDateAlone) {
+    std::set<int> seasonMessages;
+    for (uint8_t month : {6, 7}) {
+        for (uint8_t day = 1; day <= 30; ++day) {
+            std::string t = "/T2027-0" + std::to_string(month) + (day < 10 ? "-0" : "-") + std::to_string(day);
+            int first = -1;
+            for (uint32_t seconds : {0x12340000u, 0x12345678u, 0x1234FFFFu}) {
+                ASSERT_EQ(run({2026, 1, 1}, seconds, {"/M", "/Y", "/I", "/S", t}), 0) << pc.describe();
+                if (first < 0) first = chosenMessage();
+                EXPECT_EQ(chosenMessage(), first) << t << " at " << seconds;
+            }
+            EXPECT_EQ(first, dateMessageFor(classifyDate(2027, month, day), daySerial(2027, month, day))) << t;
+            if (classifyDate(2027, month, day) == 24) seasonMessages.insert(first);
+        }
+    }
+    // 54 season days over 60 days in a row, in a range of 52 texts: each day
+    // takes the next text, and the six feasts among them only skip a few.
+    EXPECT_GE(seasonMessages.size(), 46u);
+    // The clock's day, in the tables' calendar too, and in either case.
+    for (uint32_t seconds : {0u, 4000u}) {
+        ASSERT_EQ(run({2008, 7, 22}, seconds, {"/m", "/s"}), 0) << pc.describe();
+        EXPECT_EQ(chosenMessage(), dateMessageFor(24, daySerial(2008, 7, 22)));
+    }
+}
+
+// Without /M, /S changes nothing; in keypress mode the date plays no part.
+TEST_F(DatedRun, DateSwitchChangesNothingInTheOtherModes) {
+    for (const std::vector<std::string>& without : {std::vector<std::string>{}, {"/M", "/D"}}) {
+        auto runOnce = [&](std::vector<std::string> words) {
+            pc = SimRun{};
+            pc.files["TAVIR.DAT"] = std::vector<uint8_t>(messageFileLength, 255);
+            pc.date = {2027, 3, 28};
+            pc.seconds = 4242;
+            pc.pressKey(' ', 3);
+            int rc = pc.run(words);
+            return std::to_string(rc) + " at " + std::to_string(pc.filePosition) + ":" + pc.screen();
+        };
+        std::vector<std::string> with = without;
+        with.push_back("/S");
+        EXPECT_EQ(runOnce(with), runOnce(without)) << testing::PrintToString(with);
+    }
+    EXPECT_NE(run({2027, 3, 28}, 0, {"/M", "/S2"}), 0);
 }
 
 }  // namespace
