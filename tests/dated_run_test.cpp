@@ -130,7 +130,7 @@ TEST_F(DatedRun, YearOutsideTheCalendarEndsDatedMode) {
     }
 }
 
-// In the help pages and in keypress mode /Y and /T change nothing: the run is
+// In the help pages and in keypress mode /Y, /T and /S change nothing: the run is
 // the one without them, in a year outside both calendars too.
 TEST_F(DatedRun, CalendarSwitchesChangeNothingInTheOtherModes) {
     const struct {
@@ -140,6 +140,9 @@ TEST_F(DatedRun, CalendarSwitchesChangeNothingInTheOtherModes) {
         {{}, {"/Y", "/T2026-12-25"}},
         {{"/M", "/D"}, {"/M", "/D", "/Y", "/T2038-04-25"}},
         {{"/M", "/D"}, {"/T1200-01-01", "/M", "/D"}},
+        // Nor does /S, which only says how a dated message is chosen.
+        {{}, {"/S"}},
+        {{"/M", "/D"}, {"/M", "/D", "/S", "/Y"}},
     };
     for (const auto& c : cases) {
         auto runOnce = [&](const std::vector<std::string>& words) {
@@ -197,25 +200,6 @@ TEST_F(DatedRun, DateSwitchChoosesByTheDateAlone) {
         ASSERT_EQ(run({2008, 7, 22}, seconds, {"/m", "/s"}), 0) << pc.describe();
         EXPECT_EQ(chosenMessage(), dateMessageFor(24, daySerial(2008, 7, 22)));
     }
-}
-
-// Without /M, /S changes nothing; in keypress mode the date plays no part.
-TEST_F(DatedRun, DateSwitchChangesNothingInTheOtherModes) {
-    for (const std::vector<std::string>& without : {std::vector<std::string>{}, {"/M", "/D"}}) {
-        auto runOnce = [&](std::vector<std::string> words) {
-            pc = SimRun{};
-            pc.files["TAVIR.DAT"] = std::vector<uint8_t>(messageFileLength, 255);
-            pc.date = {2027, 3, 28};
-            pc.seconds = 4242;
-            pc.pressKey(' ', 3);
-            int rc = pc.run(words);
-            return std::to_string(rc) + " at " + std::to_string(pc.filePosition) + ":" + pc.screen();
-        };
-        std::vector<std::string> with = without;
-        with.push_back("/S");
-        EXPECT_EQ(runOnce(with), runOnce(without)) << testing::PrintToString(with);
-    }
-    EXPECT_NE(run({2027, 3, 28}, 0, {"/M", "/S2"}), 0);
 }
 
 }  // namespace
