@@ -253,5 +253,41 @@ check("--year to a full disk exits 1", rc == 1, rc)
 rc = subprocess.run([program, "--week", "2027-01-01"], capture_output=True, cwd="/").returncode
 check("--week from another folder finds the message file beside the program", rc == 0, rc)
 
+# The message file: missing, of the wrong length, or with a damaged record,
+# for a copy of the program alone in a folder, with no data folder of its own.
+import shutil
+import tempfile
+with tempfile.TemporaryDirectory() as alone:
+    shutil.copy(program, alone)
+    env = dict(os.environ, HOME=alone, XDG_DATA_HOME=os.path.join(alone, "data"))
+
+    def run_alone(*words):
+        done = subprocess.run([os.path.join(alone, "tavir"), *words], capture_output=True, cwd=alone, env=env,
+                              stdin=subprocess.DEVNULL, start_new_session=True)
+        return done.returncode, done.stdout.decode() + done.stderr.decode()
+
+    rc, out = run_alone("--year", "2027")
+    check("--year needs no message file", rc == 0 and "Easter Sunday." in out, (rc, out[:80]))
+    rc, out = run_alone("--today", "2027-03-28")
+    check("--today needs no message file", rc == 0 and out == "Easter Sunday.\n", (rc, out))
+    for words in (("--week",), ("--ics", "2027"), ("--search", "light")):
+        rc, out = run_alone(*words)
+        check(f"{words[0]} without a message file: exit 1", rc == 1 and "Unable to open message file" in out,
+              (rc, out))
+    with open(os.path.join(alone, "TAVIR.DAT"), "wb") as f:
+        f.write(b"\xff" * 100)
+    rc, out = run_alone("--week", "2027-01-01")
+    check("--week with a message file of the wrong length: exit 1", rc == 1 and "Message file data error" in out,
+          (rc, out))
+    with open(os.path.join(build, "TAVIR.DAT"), "rb") as f:
+        data = bytearray(f.read())
+    data[:] = bytes(len(data))  # no record has its marker byte
+    with open(os.path.join(alone, "TAVIR.DAT"), "wb") as f:
+        f.write(data)
+    for words in (("--week", "2027-01-01"), ("--ics", "2027"), ("--search", "light")):
+        rc, out = run_alone(*words)
+        check(f"{words[0]} with damaged records: exit 1 with the reader's message",
+              rc == 1 and "Message file data error" in out and "BEGIN:VCALENDAR" not in out, (rc, out[:200]))
+
 print(f"{failures} failed")
 sys.exit(1 if failures else 0)
