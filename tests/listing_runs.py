@@ -44,8 +44,10 @@ def run(*words, clock=None):
     command = [program, *words]
     if clock:
         command = ["faketime", clock, *command]
-    done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, cwd=build,
-                          env=dict(os.environ, TZ="UTC"), start_new_session=True)
+    # faketime preloads a library, which a sanitized program must be told to allow.
+    env = dict(os.environ, TZ="UTC", ASAN_OPTIONS="verify_asan_link_order=0")
+    done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, cwd=build, env=env,
+                          start_new_session=True)
     return done.returncode, done.stdout.decode(), done.stderr.decode()
 
 
