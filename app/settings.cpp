@@ -58,7 +58,6 @@ bool readDigits(const char* text, int count, int16_t& value) {
     return true;
 }
 
-
 // A `/` switch; returns whether the word was accepted.
 bool slashSwitch(const char* word, uint8_t letter) {
     bool twoLong = boundedLength(word, 2) == 2;
@@ -85,7 +84,7 @@ bool slashSwitch(const char* word, uint8_t letter) {
         if (twoLong) settings.messageByDate = 1;
         return twoLong;
     case 'T':
-        // The word /Tyyyy-mm-dd; the letter stands where no date can begin.
+        // The word /Tyyyy-mm-dd: the date right after the letter.
         if (!readDate(word + 2, settings.givenDate)) return false;
         settings.dateGiven = 1;
         return true;

@@ -1,5 +1,5 @@
 // The feast titles and the random choice of a message, from today's range
-// or from every message but the help pages.
+// or from every message but the help pages, and the choice by the date.
 #include "calendar/message_choice.h"
 
 #include "calendar/church_year.h"

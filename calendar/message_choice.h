@@ -1,4 +1,4 @@
-// The feast titles and the random choice of a message.
+// The feast titles and the choice of a message: at random, or by the date.
 #pragma once
 
 #include <stdint.h>

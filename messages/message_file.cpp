@@ -16,9 +16,9 @@ constexpr int16_t markerByte = 255;
 constexpr int16_t continuationFlag = 128;
 constexpr int16_t highestWordNumber = wordTableSize - 1;
 
-// Every fault in the file's content ends the run the same way.
 constexpr char dataErrorText[] = "Message file data error\n";
 
+// Every fault in the file's content ends the run the same way.
 [[noreturn]] void messageFileDataError() {
     putString(dataErrorText);
     exitProgram(1);
