@@ -3,6 +3,7 @@
 // name, and DTSTAMP is fixed, so that the same years give the same file.
 #include "listings/ics_calendar.h"
 
+#include "calendar/church_year.h"
 #include "listings/church_days.h"
 #include "listings/day_names.h"
 #include "listings/listing_run.h"
@@ -20,7 +21,13 @@ std::string event(const ChurchDay& start, const ChurchDay& end, const std::strin
     out += icsLine("UID:" + compactDate(start) + "-" + icsSlug(name) + "@tavir");
     out += icsLine(std::string("DTSTAMP:") + fixedStamp);
     out += icsLine("DTSTART;VALUE=DATE:" + compactDate(start));
-    out += icsLine("DTEND;VALUE=DATE:" + compactDate(end));
+    if (end.year <= lastChurchYear) {
+        out += icsLine("DTEND;VALUE=DATE:" + compactDate(end));
+    } else {
+        // A date of the year 10000 has no form in iCalendar: the length instead.
+        uint32_t days = daySerial(end.year, end.month, end.day) - daySerial(start.year, start.month, start.day);
+        out += icsLine("DURATION:P" + std::to_string(days) + "D");
+    }
     out += icsLine("SUMMARY:" + icsEscaped(summary));
     std::string text = description;
     while (!text.empty() && text.back() == '\n') text.pop_back();  // the message's last line break
@@ -31,7 +38,7 @@ std::string event(const ChurchDay& start, const ChurchDay& end, const std::strin
 }
 
 // The day after `d`; after the calendar's last day only its date, 1
-// January 10000, which DTEND names and nothing classifies.
+// January 10000, which nothing classifies.
 ChurchDay dayAfter(ChurchDay d) {
     ChurchDay next = d;
     if (nextChurchDay(next)) return next;

@@ -204,6 +204,13 @@ easters = sorted(e.decoded("DTSTART") for e in ten.walk("VEVENT") if str(e["SUMM
 check("--ics 2027 2036: an Easter a year, as dateutil gives it",
       easters == [dateutil.easter.easter(y) for y in range(2027, 2037)], easters)
 
+done = subprocess.run([program, "--ics", "9999"], capture_output=True, cwd=build, stdin=subprocess.DEVNULL)
+last = icalendar.Calendar.from_ical(done.stdout).walk("VEVENT")
+check("--ics 9999: the events of 31 December last a day, the Christmas season 13 days",
+      done.returncode == 0 and b"DTEND;VALUE=DATE:1000" not in done.stdout and
+      {(str(e["SUMMARY"]), e.decoded("DURATION").days) for e in last if "DURATION" in e} ==
+      {("New Year's Eve", 1), ("Christmas season (19 December to 5 January)", 13)}, done.stdout[-600:])
+
 # ---- --search ------------------------------------------------------------------
 
 sources = {}
