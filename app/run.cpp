@@ -37,7 +37,8 @@ void showHelpPages() {
 
 void showDatedMessage() {
     printDayTitle();
-    showMessage(chooseDayMessage());
+    // With /S the date alone chooses; the start-up seed is then not drawn from.
+    showMessage(settings.messageByDate == 1 ? chooseDateMessage() : chooseDayMessage());
 }
 
 // The low 16 bits of the calendar seconds.
@@ -86,10 +87,14 @@ void closeMessage() {
 
 }  // namespace
 
-void startUp(int argc, char** argv) {
+void beginRun() {
     adoptTextMode();
     saveBreakState();
     putChar(lineFeed);
+}
+
+void startUp(int argc, char** argv) {
+    beginRun();
     seedRandom(clockSeed());
     parseSwitches(argc, argv);
     openMessageFile();
@@ -121,4 +126,5 @@ void resetProgramState() {
     bytesRead = 0;
     lineCount = 0;
     blankPending = false;
+    textSink = nullptr;
 }

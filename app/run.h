@@ -6,6 +6,10 @@
 
 extern uint16_t keyPollCount;  // key tests that found no key, in keypress mode
 
+// The first steps of start-up: the screen and the break state taken over,
+// and the first line break. What every run shows, an error included,
+// comes after them.
+void beginRun();
 void startUp(int argc, char** argv);
 [[noreturn]] void tavirMain(int argc, char** argv);
 

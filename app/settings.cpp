@@ -58,21 +58,6 @@ bool readDigits(const char* text, int count, int16_t& value) {
     return true;
 }
 
-// The word /Tyyyy-mm-dd: twelve characters naming a real date of the
-// Gregorian calendar, year 1 to 9999 (there is no year 0).
-bool readDateWord(const char* word, platform::Date& date) {
-    constexpr size_t dateWordLength = 12;
-    if (boundedLength(word, dateWordLength) != dateWordLength || word[6] != '-' || word[9] != '-') return false;
-    int16_t year, month, day;
-    if (!readDigits(word + 2, 4, year) || !readDigits(word + 7, 2, month) || !readDigits(word + 10, 2, day)) {
-        return false;
-    }
-    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
-    if (day > daysInMonth(year, static_cast<uint8_t>(month))) return false;
-    date = platform::Date{year, static_cast<uint8_t>(month), static_cast<uint8_t>(day)};
-    return true;
-}
-
 // A `/` switch; returns whether the word was accepted.
 bool slashSwitch(const char* word, uint8_t letter) {
     bool twoLong = boundedLength(word, 2) == 2;
@@ -95,8 +80,12 @@ bool slashSwitch(const char* word, uint8_t letter) {
     case 'Y':
         if (twoLong) settings.anyYear = 1;
         return twoLong;
+    case 'S':
+        if (twoLong) settings.messageByDate = 1;
+        return twoLong;
     case 'T':
-        if (!readDateWord(word, settings.givenDate)) return false;
+        // The word /Tyyyy-mm-dd: the date right after the letter.
+        if (!readDate(word + 2, settings.givenDate)) return false;
         settings.dateGiven = 1;
         return true;
     case 'F':
@@ -150,12 +139,29 @@ bool examineWord(const char* word) {
 
 }  // namespace
 
+// Ten characters, yyyy-mm-dd, naming a real date of the Gregorian calendar,
+// year 1 to 9999 (there is no year 0).
+bool readDate(const char* text, platform::Date& date) {
+    constexpr size_t dateLength = 10;
+    if (boundedLength(text, dateLength) != dateLength || text[4] != '-' || text[7] != '-') return false;
+    int16_t year, month, day;
+    if (!readDigits(text, 4, year) || !readDigits(text + 5, 2, month) || !readDigits(text + 8, 2, day)) {
+        return false;
+    }
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    if (day > daysInMonth(year, static_cast<uint8_t>(month))) return false;
+    date = platform::Date{year, static_cast<uint8_t>(month), static_cast<uint8_t>(day)};
+    return true;
+}
+
+void endWithInvalidParameter() {
+    putString("Invalid Parameter\n");
+    exitProgram(1);
+}
+
 void parseSwitches(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!examineWord(argv[i])) settings.invalidParameter = 1;
     }
-    if (settings.invalidParameter) {
-        putString("Invalid Parameter\n");
-        exitProgram(1);
-    }
+    if (settings.invalidParameter) endWithInvalidParameter();
 }

@@ -23,8 +23,16 @@ struct Settings {
     char messageFileName[fileNameCapacity] = "TAVIR.DAT";
     char userName[userNameCapacity] = "";
     int16_t messageFileNamed = 0;  // 1 after /F: only that name is tried
+    int16_t messageByDate = 0;     // 1 after /S: a dated message is chosen by the date alone
 };
 
 extern Settings settings;
 
 void parseSwitches(int argc, char** argv);
+
+// Ends the run as a bad argument does: "Invalid Parameter" and exit code 1.
+[[noreturn]] void endWithInvalidParameter();
+
+// Reads a date written yyyy-mm-dd, exactly ten characters, as /T takes it:
+// false unless it names a real Gregorian date of the years 1 to 9999.
+bool readDate(const char* text, platform::Date& date);

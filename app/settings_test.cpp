@@ -52,6 +52,7 @@ struct Accepted {
     int16_t messageMode, dateMode, waitForKey, baseSeconds, secondsPerLine;
     int16_t anyYear = 0;
     platform::Date givenDate = {0, 0, 0};  // month 0: no day given
+    int16_t messageByDate = 0;
 };
 
 TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
@@ -78,6 +79,9 @@ TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
         {{"/T0001-01-01"}, 0, 1, 0, 2, 2, 0, {1, 1, 1}},  // a real date, which the year check will refuse
         {{"/T9999-12-31"}, 0, 1, 0, 2, 2, 0, {9999, 12, 31}},
         {{"/T2013-12-31", "/T2014-01-01"}, 0, 1, 0, 2, 2, 0, {2014, 1, 1}},  // the later word wins
+        // Nor does the choice by the date.
+        {{"/S"}, 0, 1, 0, 2, 2, 0, {0, 0, 0}, 1},
+        {{"/M", "/Y", "/s"}, 1, 1, 0, 2, 2, 1, {0, 0, 0}, 1},
     };
     for (const Accepted& c : cases) {
         Parsed p = parse(c.words);
@@ -94,6 +98,7 @@ TEST(ParseSwitches, AcceptedWordsSetTheirFields) {
         EXPECT_EQ(p.settings.givenDate.year, c.givenDate.year) << label;
         EXPECT_EQ(p.settings.givenDate.month, c.givenDate.month) << label;
         EXPECT_EQ(p.settings.givenDate.day, c.givenDate.day) << label;
+        EXPECT_EQ(p.settings.messageByDate, c.messageByDate) << label;
     }
 }
 
@@ -106,6 +111,7 @@ TEST(ParseSwitches, BadWordsEndTheRunWithOneInvalidParameter) {
         {"/Yx"}, {"/Y1"}, {"/T"}, {"/T2013-02-29"}, {"/T2100-02-29"}, {"/T2013-13-01"}, {"/T2013-04-31"},
         {"/T2013-1-1"}, {"/T20130101"}, {"/T2013-01-001"}, {"/T2013/01/01"}, {"/T2013-00-10"}, {"/T2013-01-00"},
         {"/T0000-01-01"}, {"/T+013-01-01"}, {"/T2013-0a-01"}, {"/M", "/Y", "/T2026-12-32"},
+        {"/Sx"}, {"/S2"}, {"/M", "/SS"},
     };
     for (const auto& c : cases) {
         Parsed p = parse(c);

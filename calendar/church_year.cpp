@@ -35,6 +35,11 @@ int16_t dayOfYear(int16_t year, uint8_t month, uint8_t day) {
     return n;
 }
 
+uint32_t daySerial(int16_t year, uint8_t month, uint8_t day) {
+    uint32_t before = static_cast<uint32_t>(year - 1);  // whole years before this one
+    return before * 365 + before / 4 - before / 100 + before / 400 + static_cast<uint32_t>(dayOfYear(year, month, day));
+}
+
 // The anonymous Gregorian computus: the epact of the year's golden number,
 // corrected for the century's solar and lunar shifts, gives the Paschal full
 // moon, and Easter is the Sunday after it. No value formed exceeds 469.

@@ -38,7 +38,7 @@ void classifyToday() {
 
     if (settings.anyYear == 1) {
         if (today.year < firstChurchYear || today.year > lastChurchYear) {
-            endOutsideTheCalendar("The TAVIR calendar only works from 1583 to 9999.\n");
+            endOutsideTheCalendar(anyYearCalendarMessage);
         }
         // yearIndex indexes the tables alone, so the computed calendar leaves it at 0.
         dayNumber = dayOfYear(today.year, today.month, today.day);

@@ -15,4 +15,7 @@ extern int16_t dayNumber;  // day of the year, 1 for 1 January
 extern int16_t yearIndex;  // year - 1993, indexes the Easter and Advent tables
 extern uint16_t dayKind;   // 0..46
 
+// What a year outside the computed calendar of /Y is told.
+inline constexpr char anyYearCalendarMessage[] = "The TAVIR calendar only works from 1583 to 9999.\n";
+
 void classifyToday();

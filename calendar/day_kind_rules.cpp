@@ -3,8 +3,6 @@
 
 #include "data/calendar_tables.h"
 
-namespace {
-
 // The season of day n, with E and A this year's Easter and Advent Sundays.
 // Each season runs up to the day before the next begins; the first test that
 // holds gives the season.
@@ -24,6 +22,8 @@ DayKind seasonOf(uint8_t month, uint8_t day, int16_t n, int16_t easter, int16_t 
     if (month == 12 && day > 18) return DayKind::christmasSeason;
     return DayKind::advent;
 }
+
+namespace {
 
 // The feasts that move with Easter or Advent Sunday. None falls on the day of
 // another, so the order of the tests does not show.

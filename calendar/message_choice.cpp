@@ -1,16 +1,24 @@
 // The feast titles and the random choice of a message, from today's range
-// or from every message but the help pages.
+// or from every message but the help pages, and the choice by the date.
 #include "calendar/message_choice.h"
 
+#include "calendar/church_year.h"
 #include "calendar/classify.h"
 #include "calendar/random.h"
 #include "console/screen.h"
 #include "data/day_kind_table.h"
 #include "data/message_tables.h"
+#include "messages/message_file.h"
 
 namespace {
 
 constexpr uint32_t randomSpan = 32768;  // nextRandom gives 0..randomSpan - 1
+
+// Whether number n of a range that begins at `first` shows the record of
+// the number below it, a text the range already has.
+bool repeatsTheOneBelow(int16_t n, int16_t first) {
+    return n > first && repeatsTheMessageBelow(n);
+}
 
 }  // namespace
 
@@ -28,13 +36,31 @@ int16_t anyMessageFor(uint16_t r) {
     return scaleToRange(helpPageCount, static_cast<uint16_t>(messageIndexSize - helpPageCount), r);
 }
 
+int16_t dateMessageFor(uint16_t kind, uint32_t serial) {
+    const DayKindRow& row = DayKindTable[kind];
+    const int16_t first = row.firstMessage;
+    const int16_t end = static_cast<int16_t>(first + static_cast<int16_t>(row.messageCount));
+    uint16_t texts = 0;
+    for (int16_t n = first; n < end; ++n) {
+        if (!repeatsTheOneBelow(n, first)) ++texts;
+    }
+    uint16_t slot = static_cast<uint16_t>(serial % texts);
+    int16_t n = first;
+    for (;; ++n) {
+        if (repeatsTheOneBelow(n, first)) continue;
+        if (slot == 0) break;
+        --slot;
+    }
+    return n;
+}
+
 // The eve titles go by the date, not the day kind: 24 and 31 December both
 // classify as the Christmas season, which has no title of its own.
 void printDayTitle() {
     uint16_t title = DayTitles.dayKindTitle[dayKind];
     if (title != noTitle) putString(&DayTitles.text[title]);
-    if (today.month == 12 && today.day == 24) putString(&DayTitles.text[DayTitles.christmasEve]);
-    if (today.month == 12 && today.day == 31) putString(&DayTitles.text[DayTitles.newYearsEve]);
+    uint16_t eve = eveTitleOf(today.month, today.day);
+    if (eve != noTitle) putString(&DayTitles.text[eve]);
 }
 
 int16_t chooseDayMessage() {
@@ -43,4 +69,8 @@ int16_t chooseDayMessage() {
 
 int16_t chooseAnyMessage() {
     return anyMessageFor(nextRandom());
+}
+
+int16_t chooseDateMessage() {
+    return dateMessageFor(dayKind, daySerial(today.year, today.month, today.day));
 }

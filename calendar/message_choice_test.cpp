@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "calendar/church_year.h"
 #include "calendar/classify.h"
 #include "calendar/random.h"
 #include "tests/harness/sim_run.h"
 #include "data/day_kind_table.h"
+#include "messages/message_file.h"
 
 namespace {
 
@@ -62,6 +65,46 @@ TEST(MessageChoice, SlotsAreEvenRuns) {
             EXPECT_LE(h, floor + 1) << kind;
         }
     }
+}
+
+// The choice by the date, with the program's own index: days in a row take
+// the range's texts in turn, each once before any comes again, and a number
+// that repeats the record below it is never taken when that one is in range.
+TEST(MessageChoice, ByTheDateTheTextsComeInTurn) {
+    for (uint16_t kind = 0; kind < dayKindCount; ++kind) {
+        const DayKindRow& row = DayKindTable[kind];
+        std::set<int> texts;
+        for (int n = row.firstMessage; n < row.firstMessage + row.messageCount; ++n) {
+            if (n == row.firstMessage || !repeatsTheMessageBelow(static_cast<int16_t>(n))) texts.insert(n);
+        }
+        const uint32_t start = daySerial(2027, 5, 24);
+        std::set<int> seen;
+        for (uint32_t day = 0; day < 3 * texts.size(); ++day) {
+            int m = dateMessageFor(kind, start + day);
+            ASSERT_TRUE(texts.count(m)) << "kind " << kind << " gave " << m;
+            if (day < texts.size()) {
+                EXPECT_TRUE(seen.insert(m).second) << "kind " << kind << ": " << m << " twice in a round";
+            }
+            EXPECT_EQ(m, dateMessageFor(kind, start + day + texts.size())) << "kind " << kind;
+        }
+    }
+    // Septuagesima week: 23 to 28, where 27 repeats 26.
+    EXPECT_EQ(dateMessageFor(5, 3), 26);
+    EXPECT_EQ(dateMessageFor(5, 4), 28);
+    EXPECT_EQ(dateMessageFor(5, 5), 23);
+    for (uint32_t day = 0; day < 10; ++day) EXPECT_NE(dateMessageFor(5, day), 27);
+}
+
+// Day 1 is 1 January of the year 1, a Monday: the count modulo 7 is the
+// weekday with 0 for Sunday.
+TEST(MessageChoice, DaySerials) {
+    EXPECT_EQ(daySerial(1, 1, 1), 1u);
+    EXPECT_EQ(daySerial(1583, 1, 1), 577814u);
+    EXPECT_EQ(daySerial(2000, 3, 1) - daySerial(2000, 2, 28), 2u);
+    EXPECT_EQ(daySerial(1900, 3, 1) - daySerial(1900, 2, 28), 1u);
+    EXPECT_EQ(daySerial(9999, 12, 31), 3652059u);
+    EXPECT_EQ(daySerial(2027, 3, 28) % 7, 0u);  // a Sunday
+    EXPECT_EQ(daySerial(2026, 12, 26) % 7, 6u);  // a Saturday
 }
 
 TEST(MessageChoice, KeypressChoiceSkipsTheHelpPages) {

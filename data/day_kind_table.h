@@ -178,3 +178,11 @@ consteval DayTitlePool buildDayTitlePool() {
 }
 
 inline constexpr DayTitlePool DayTitles = buildDayTitlePool();
+
+// The title that a date has whatever its day kind: "Christmas Eve." on 24
+// December, "New Year's Eve." on 31 December, and noTitle on every other day.
+constexpr uint16_t eveTitleOf(uint8_t month, uint8_t day) {
+    if (month == 12 && day == 24) return DayTitles.christmasEve;
+    if (month == 12 && day == 31) return DayTitles.newYearsEve;
+    return noTitle;
+}

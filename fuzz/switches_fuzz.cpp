@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(settings.secondsPerLine >= 0 && settings.secondsPerLine <= 9, "secondsPerLine is 0..9");
     require(flag(settings.messageMode) && flag(settings.waitForKey) && flag(settings.dateMode) &&
                 flag(settings.invalidParameter) && flag(settings.anyYear) && flag(settings.dateGiven) &&
-                flag(settings.messageFileNamed),
+                flag(settings.messageFileNamed) && flag(settings.messageByDate),
             "the flags are 0 or 1");
     if (settings.dateGiven) {
         const platform::Date& day = settings.givenDate;

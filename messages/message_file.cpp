@@ -14,24 +14,31 @@ namespace {
 
 constexpr int16_t highestWordNumber = wordTableSize - 1;
 
+constexpr char dataErrorText[] = "Message file data error\n";
+
 // Every fault in the file's content ends the run the same way.
 [[noreturn]] void messageFileDataError() {
-    putString("Message file data error\n");
+    putString(dataErrorText);
     exitProgram(1);
 }
 
 }  // namespace
 
-void openMessageFile() {
+const char* tryOpenMessageFile() {
     // The current folder first; the backend's other places only for the default name.
     bool opened = platform::openFile(settings.messageFileName) ||
                   (settings.messageFileNamed == 0 && platform::openFileInOtherPlaces(settings.messageFileName));
-    if (!opened) {
-        putString("Unable to open message file\n");
+    if (!opened) return "Unable to open message file\n";
+    // A length that cannot be told comes back as -1 and fails here too.
+    if (platform::fileLength() != messageFileLength) return dataErrorText;
+    return nullptr;
+}
+
+void openMessageFile() {
+    if (const char* problem = tryOpenMessageFile()) {
+        putString(problem);
         exitProgram(1);
     }
-    // A length that cannot be told comes back as -1 and fails here too.
-    if (platform::fileLength() != messageFileLength) messageFileDataError();
 }
 
 void showMessage(int16_t number) {
@@ -49,6 +56,10 @@ void showMessage(int16_t number) {
         if (word < 0 || word > highestWordNumber) messageFileDataError();
         renderWord(word);
     }
+}
+
+bool repeatsTheMessageBelow(int16_t number) {
+    return number > 0 && activeMessageIndex[number].fileOffset == activeMessageIndex[number - 1].fileOffset;
 }
 
 int16_t readWordNumber() {

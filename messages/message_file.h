@@ -13,5 +13,11 @@ extern int16_t bytesRead;  // bytes of word numbers consumed in the message bein
 extern const MessageIndexEntry* activeMessageIndex;
 
 void openMessageFile();
+// Opens and checks the file as openMessageFile does, but returns the error
+// text instead of ending the run: null when the file is open and sound.
+const char* tryOpenMessageFile();
 void showMessage(int16_t number);
+// Whether message `number` shows the same record as the number below it,
+// so that it has no text of its own.
+bool repeatsTheMessageBelow(int16_t number);
 int16_t readWordNumber();

@@ -6,6 +6,7 @@
 
 constinit int16_t lineCount = 0;
 constinit bool blankPending = false;
+constinit TextSink textSink = nullptr;
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr uint8_t blank = ' ';
 void renderBlankBefore(uint8_t kind) {
     if (blankPending) {
         if (kind == Joined) blankPending = false;
-        else putChar(blank);
+        else renderChar(blank);
     } else if (kind != Joined) {
         blankPending = true;
     }
@@ -38,11 +39,11 @@ void beginMessageText() {
 
 void renderChar(uint8_t c) {
     if (c == lineBreakChar) {
-        putChar(lineFeed);
+        c = lineFeed;
         ++lineCount;
-        return;
     }
-    putChar(c);
+    if (textSink != nullptr) textSink(c);
+    else putChar(c);
 }
 
 void renderWord(int16_t word) {

@@ -19,6 +19,14 @@ struct Dictionary {
 
 extern const Dictionary* activeDictionary;
 
+// Where the characters of a message go: null (as the program loads) for the
+// screen, through putChar. A listing that needs a message as text points it
+// at a function of its own; the line break then comes as the line-feed
+// character, and anything else written, an error included, still goes to
+// the screen.
+using TextSink = void (*)(uint8_t c);
+extern TextSink textSink;
+
 void beginMessageText();
 void renderWord(int16_t word);
 void renderChar(uint8_t c);

@@ -219,4 +219,24 @@ TEST(Renderer, WritesInTheCurrentAttribute) {
     for (int c = 0; c < 4; ++c) EXPECT_EQ(pc.attributeAt(0, c), yellowAttribute) << c;
 }
 
+std::string sunk;
+
+// With a sink set, a message's characters, its blanks and its line breaks
+// (as line feeds) go there and nothing reaches the screen; the line breaks
+// are still counted.
+TEST(Renderer, HandsItsCharactersToTheSinkWhenOneIsSet) {
+    SimRun pc;
+    sunk.clear();
+    messagesToRender = {{theFirstPart, breakCapital, heSecondPart, dotJoined}};
+    ASSERT_EQ(pc.call([] {
+        textSink = [](uint8_t c) { sunk += static_cast<char>(c); };
+        renderMessages();
+        textSink = nullptr;
+    }), -1);
+    EXPECT_EQ(sunk, "the \ning he.");  // the blank before a word that opens with a line break
+    EXPECT_EQ(lineCount, 1);
+    EXPECT_EQ(pc.screen(), "");
+    EXPECT_EQ(render({{theFirstPart, breakCapital, heSecondPart, dotJoined}}).screen, "the\ning he.\n");
+}
+
 }  // namespace

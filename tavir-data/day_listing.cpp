@@ -1,52 +1,24 @@
-// Listing the day kinds: the titles from the program's own table, names for
-// the seasons, which have none, and the message numbers of each range.
+// Listing the day kinds: their names as the program's listings give them,
+// and the message numbers of each range.
 #include "tavir-data/day_listing.h"
 
 #include <cstdio>
 #include <iterator>
 
 #include "calendar/church_year.h"
+#include "listings/day_names.h"
 #include "tavir-data/message_layout.h"
 #include "data/day_kind_table.h"
 
 namespace {
 
-// The season kinds' names, as this tool calls them: the program prints no
-// title on those days.
-struct SeasonName {
-    int kind;
-    const char* name;
-};
-constexpr SeasonName seasonNames[] = {
-    {2, "Days after Epiphany"},
-    {5, "Septuagesima week (Friday to Thursday)"},
-    {6, "Sexagesima week (Friday to Thursday)"},
-    {7, "Quinquagesima to Shrove Tuesday"},
-    {10, "Lent up to the fourth Sunday"},
-    {13, "Lent from the fourth Sunday, and Holy Week"},
-    {16, "Easter season, from Holy Saturday"},
-    {20, "Ascensiontide"},
-    {22, "Pentecost week"},
-    {24, "Trinity season"},
-    {37, "The week before Advent"},
-    {39, "Advent"},
-    {43, "Christmas season (19 December to 5 January)"},
-};
-
 const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
+// The title, or the season's name marked as having none.
 std::string dayName(int kind) {
-    uint16_t title = DayTitles.dayKindTitle[kind];
-    if (title != noTitle) {
-        std::string t = &DayTitles.text[title];
-        while (!t.empty() && t.back() == '\n') t.pop_back();
-        return t;
-    }
-    for (const SeasonName& s : seasonNames) {
-        if (s.kind == kind) return s.name + std::string(" [season, no title]");
-    }
-    return "";
+    std::string title = dayKindTitle(kind);
+    return title.empty() ? seasonName(kind) + " [season, no title]" : title;
 }
 
 // The kind's messages that have a text of their own, as runs "a-b".

@@ -5,10 +5,13 @@
 // position the reader stopped at tells which message was chosen.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/harness/sim_run.h"
+#include "calendar/church_year.h"
+#include "calendar/message_choice.h"
 #include "data/message_tables.h"
 #include "messages/message_file.h"
 
@@ -127,7 +130,7 @@ TEST_F(DatedRun, YearOutsideTheCalendarEndsDatedMode) {
     }
 }
 
-// In the help pages and in keypress mode /Y and /T change nothing: the run is
+// In the help pages and in keypress mode /Y, /T and /S change nothing: the run is
 // the one without them, in a year outside both calendars too.
 TEST_F(DatedRun, CalendarSwitchesChangeNothingInTheOtherModes) {
     const struct {
@@ -137,6 +140,9 @@ TEST_F(DatedRun, CalendarSwitchesChangeNothingInTheOtherModes) {
         {{}, {"/Y", "/T2026-12-25"}},
         {{"/M", "/D"}, {"/M", "/D", "/Y", "/T2038-04-25"}},
         {{"/M", "/D"}, {"/T1200-01-01", "/M", "/D"}},
+        // Nor does /S, which only says how a dated message is chosen.
+        {{}, {"/S"}},
+        {{"/M", "/D"}, {"/M", "/D", "/S", "/Y"}},
     };
     for (const auto& c : cases) {
         auto runOnce = [&](const std::vector<std::string>& words) {
@@ -165,6 +171,34 @@ TEST_F(DatedRun, KeypressModeRunsInAnyYear) {
         ASSERT_EQ(pc.run({"/M", "/D"}), 0) << pc.describe();
         EXPECT_EQ(pc.screen().find("calendar"), std::string::npos) << pc.describe();
         EXPECT_EQ(chosenMessage(), 2 + 269 * 346 / 32768) << pc.describe();
+    }
+}
+
+// With /S the date alone chooses: runs at any time of one day show one
+// message, the one dateMessageFor gives, and the days of two months of the
+// Trinity season show one text after another of its range.
+TEST_F(DatedRun, DateSwitchChoosesByTheDateAlone) {
+    std::set<int> seasonMessages;
+    for (uint8_t month : {6, 7}) {
+        for (uint8_t day = 1; day <= 30; ++day) {
+            std::string t = "/T2027-0" + std::to_string(month) + (day < 10 ? "-0" : "-") + std::to_string(day);
+            int first = -1;
+            for (uint32_t seconds : {0x12340000u, 0x12345678u, 0x1234FFFFu}) {
+                ASSERT_EQ(run({2026, 1, 1}, seconds, {"/M", "/Y", "/I", "/S", t}), 0) << pc.describe();
+                if (first < 0) first = chosenMessage();
+                EXPECT_EQ(chosenMessage(), first) << t << " at " << seconds;
+            }
+            EXPECT_EQ(first, dateMessageFor(classifyDate(2027, month, day), daySerial(2027, month, day))) << t;
+            if (classifyDate(2027, month, day) == 24) seasonMessages.insert(first);
+        }
+    }
+    // 54 season days over 60 days in a row, in a range of 52 texts: each day
+    // takes the next text, and the six feasts among them only skip a few.
+    EXPECT_GE(seasonMessages.size(), 46u);
+    // The clock's day, in the tables' calendar too, and in either case.
+    for (uint32_t seconds : {0u, 4000u}) {
+        ASSERT_EQ(run({2008, 7, 22}, seconds, {"/m", "/s"}), 0) << pc.describe();
+        EXPECT_EQ(chosenMessage(), dateMessageFor(24, daySerial(2008, 7, 22)));
     }
 }
 

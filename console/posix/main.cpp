@@ -2,9 +2,11 @@
 #include "app/run.h"
 #include "console/posix/standard_descriptors.h"
 #include "console/posix/usage.h"
+#include "listings/long_options.h"
 
 int main(int argc, char** argv) {
     openClosedStandardDescriptors();
     if (int code = answerUsageWords(argc, argv); code >= 0) return code;
+    if (int code = runLongOption(argc, argv); code >= 0) return code;
     tavirMain(argc, argv);
 }

@@ -312,6 +312,13 @@ run year_outside 2020-06-15 3 off yes "" /M &&
 # and on the day /T names.
 run any_year 2038-04-25 3 off yes "" /M /Y /I && shows any_year "Easter Sunday."
 run given_day 2026-06-15 3 off yes "" /M /Y /I /T2026-12-25 && shows given_day "Christmas Day."
+# /S: the message by the date alone, its day count in 32 bits on the 16-bit
+# program too: on the clock's day, and on a season day of the last year.
+run by_date 2027-03-28 3 off yes "" /M /Y /I /S && shows by_date "Easter Sunday."
+# The message itself is held against the simulated PC's, which the native
+# build computes.
+run by_date_given 2027-03-28 3 off yes "" /M /Y /I /S /T9999-07-22 &&
+  { grep -q "calendar" "$work/by_date_given/c/SCREEN.TXT" && fail "by_date_given: the year was refused"; }
 # Started in a 40-column mode: mode 3 for the run, the resume prompt, and
 # mode 1 again at the end.
 run mode_1 2000-12-25 1 off yes "x y" /M /D /I &&
