@@ -4,19 +4,14 @@
 #include <dirent.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "tavir-data/capture_platform.h"
 #include "tavir-data/message_source.h"
+#include "tavir-data/regular_file.h"
 
 bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
+    return readRegularFile(path, sourceFileLimit, text) == FileRead::read;
 }
 
 namespace {
@@ -76,8 +71,8 @@ bool readMessageSources(const std::string& messageDir, CompiledMessages& out, st
         }
         const std::string path = messageDir + "/" + name;
         std::string source;
-        if (!readFile(path, source)) {
-            errors.push_back(path + ": cannot be read");
+        if (FileRead r = readRegularFile(path, sourceFileLimit, source); r != FileRead::read) {
+            errors.push_back(path + ": " + whyNotRead(r));
             continue;
         }
         std::string text = reflowSource(source, path, errors);
@@ -132,8 +127,8 @@ bool compileMessages(const std::string& messageDir, const std::string& fillerFil
     std::vector<std::string> fillerWords;
     std::string list;
     bool sourcesRead = readMessageSources(messageDir, out, errors);
-    if (!readFile(fillerFile, list)) {
-        errors.push_back(fillerFile + ": the filler word list cannot be read");
+    if (FileRead r = readRegularFile(fillerFile, sourceFileLimit, list); r != FileRead::read) {
+        errors.push_back(fillerFile + ": the filler word list " + whyNotRead(r));
         return false;
     }
     if (!sourcesRead) return false;
