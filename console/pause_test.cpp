@@ -22,6 +22,7 @@ TEST(PauseSeconds, EndsAtTheFractionOfASecondItBeganAt) {
         {{12, 0, 5, 40}, 2, 7, {12, 0, 7, 43}},  // a coarse clock: the first reading at or after .40
         {{12, 0, 5, 40}, 0, 1, {12, 0, 5, 41}},  // no pause: back at once
         {{12, 59, 59, 50}, 1, 1, {13, 0, 0, 50}},
+        {{12, 0, 5, 99}, 0, 1, {12, 0, 6, 90}},  // no pause, begun as a second ends: waits for its mark
     };
     for (const PauseCase& c : cases) {
         SimRun pc;
@@ -34,6 +35,31 @@ TEST(PauseSeconds, EndsAtTheFractionOfASecondItBeganAt) {
                   (std::vector<int>{c.lastReading.hours, c.lastReading.minutes, c.lastReading.seconds,
                                     c.lastReading.hundredths}))
             << "pause of " << c.seconds << " from second " << int(c.start.seconds) << "." << int(c.start.hundredths);
+    }
+}
+
+// A clock that stands still: the steady clock ends the pause after its
+// seconds (a second at least), and the time of day is never left behind.
+TEST(PauseSeconds, EndsByTheSteadyClockWhenTheClockStandsStill) {
+    struct StillCase {
+        platform::TimeOfDay at;
+        uint16_t seconds;
+        uint32_t steadyHundredths;  // the steady clock when the pause ended
+    };
+    const StillCase cases[] = {
+        {{12, 0, 5, 40}, 2, 201},
+        {{12, 0, 5, 40}, 9, 901},
+        {{12, 0, 5, 95}, 1, 101},
+        {{12, 0, 5, 40}, 0, 2},  // no pause, and the time of day past its mark: back at once
+        {{12, 0, 5, 95}, 0, 2},
+    };
+    for (const StillCase& c : cases) {
+        SimRun pc;
+        pc.clock = c.at;
+        pc.clockStands = true;
+        pauseLength = c.seconds;
+        EXPECT_EQ(pc.call([] { pauseSeconds(pauseLength); }), -1) << "pause of " << c.seconds;
+        EXPECT_EQ(pc.steadyHundredths, c.steadyHundredths) << "pause of " << c.seconds;
     }
 }
 

@@ -70,6 +70,12 @@ TimeOfDay getTimeOfDay();  // DOS INT 21h 2Ch
 // happen within `hundredths`: a backend may sleep that long, or return at once.
 void idleHundredths(uint8_t hundredths);
 
+// A wait timed by a clock that nobody sets, beside the time of day, so that
+// a wait counted on the time of day ends even when that clock stands still
+// or is set back. A backend without such a clock never calls a wait over.
+void startSteadyWait(uint16_t seconds);
+bool steadyWaitOver();  // whether the wait started last has lasted its seconds
+
 struct Date {
     int16_t year;   // the full year, such as 1996
     uint8_t month;  // 1..12

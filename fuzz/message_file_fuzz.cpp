@@ -1,7 +1,8 @@
 // The message file reader with the renderer, on the simulated PC: any
 // 63678-byte file, any message number. A message is shown, or the run ends
 // with "Message file data error" and exit code 1; nothing is read outside
-// the file or the tables.
+// the file or the tables. The data tool's reader (tavir-data show N FILE)
+// gives the same verdict on the same file, and its words make the same text.
 //
 // Input: two bytes of message number (big-endian, taken modulo the index
 // size), then the file. An input of a whole file's bytes is the file; a
@@ -16,16 +17,23 @@
 #include "tests/harness/sim_run.h"
 #include "data/message_tables.h"
 #include "fuzz/require.h"
+#include "tavir-data/message_layout.h"
 #include "messages/message_file.h"
 #include "messages/renderer.h"
 
 namespace {
 
 int16_t shownNumber = 0;
+std::vector<int> toolWords;
 
 void openAndShow() {
     openMessageFile();
     showMessage(shownNumber);
+}
+
+void renderToolWords() {
+    beginMessageText();
+    for (int w : toolWords) renderWord(static_cast<int16_t>(w));
 }
 
 }  // namespace
@@ -55,5 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     require(lineCount >= 0, "the line count never goes below 0");
     require(pc.bytesReadFromFile <= file.size(), "no byte is read twice or from outside the file");
+
+    bool toolReads = readRecordAsTheProgram(file, MessageIndex[shownNumber], toolWords);
+    require(toolReads == (code == -1), "the data tool refuses the files the program refuses, and only those");
+    if (toolReads) {
+        SimRun again;
+        require(again.call(renderToolWords) == -1 && again.screen() == pc.screen(),
+                "the data tool reads the words the program reads");
+    }
     return 0;
 }

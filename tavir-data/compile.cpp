@@ -6,20 +6,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "tavir-data/capture_platform.h"
 #include "tavir-data/filler_words.h"
 #include "tavir-data/message_source.h"
+#include "tavir-data/regular_file.h"
 
 bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
+    return readRegularFile(path, sourceFileLimit, text) == FileRead::read;
 }
 
 namespace {
@@ -163,8 +158,8 @@ bool readMessageSources(const std::string& messageDir, CompiledMessages& out, st
         present[n] = true;  // a fault of its own is reported as that
         const std::string path = messageDir + "/" + name;
         std::string source;
-        if (!readFile(path, source)) {
-            errors.push_back(path + ": cannot be read");
+        if (FileRead r = readRegularFile(path, sourceFileLimit, source); r != FileRead::read) {
+            errors.push_back(path + ": " + whyNotRead(r));
             continue;
         }
         std::string text = reflowSource(source, path, errors);
@@ -219,8 +214,9 @@ bool compileMessages(const std::string& messageDir, const std::string& fillerFil
     std::vector<std::string> fillerWords;
     std::string list = builtInFillerWords;
     bool sourcesRead = readMessageSources(messageDir, out, errors);
-    if (!fillerFile.empty() && !readFile(fillerFile, list)) {
-        errors.push_back(fillerFile + ": the filler word list cannot be read");
+    FileRead read = FileRead::read;
+    if (!fillerFile.empty() && (read = readRegularFile(fillerFile, sourceFileLimit, list)) != FileRead::read) {
+        errors.push_back(fillerFile + ": the filler word list " + whyNotRead(read));
         return false;
     }
     if (!sourcesRead) return false;

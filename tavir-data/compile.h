@@ -18,7 +18,12 @@ struct CompiledMessages {
     FileLayout layout;
 };
 
-// Reads the whole file into `text`; false when it cannot be opened.
+// A message source or the filler word list longer than this is refused
+// unread: a source fills at most a screen.
+inline constexpr size_t sourceFileLimit = 1 << 20;
+
+// Reads the whole file into `text`; false when it cannot be opened or is
+// no regular file of at most sourceFileLimit bytes.
 bool readFile(const std::string& path, std::string& text);
 
 // Reads the sources of `messageDir` (NNN.txt) into texts, sourceFiles and

@@ -2,10 +2,10 @@
 // message tables and the message file, or into a message file for the
 // program built with it; shows a message, lists the days, prints figures.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,9 @@
 #include "tavir-data/dictionary_words.h"
 #include "tavir-data/existing_dictionary.h"
 #include "tavir-data/text_places.h"
+#include "tavir-data/output_files.h"
+#include "tavir-data/regular_file.h"
+#include "tavir-data/standard_output.h"
 
 namespace {
 
@@ -81,13 +84,16 @@ const CompiledDictionary& builtInDictionary() {
 std::vector<MessageIndexEntry> builtInIndex() { return {}; }
 #endif
 
-// Writes the whole file, or says it could not.
-bool writeFile(const std::string& path, const void* data, size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.close();  // so that a failure to flush counts too
-    if (out) return true;
-    std::fprintf(stderr, "tavir-data: cannot write %s\n", path.c_str());
+// Writes every output or none, or says why not; no output may be one of
+// the files the texts were compiled from.
+bool writeOrReport(const Options& o, const CompiledMessages& c, const std::vector<OutputFile>& outputs) {
+    std::vector<std::string> inputs{o.fillerFile};
+    for (const std::string& source : c.sourceFiles) {
+        if (!source.empty()) inputs.push_back(source);
+    }
+    std::string error;
+    if (writeOutputs(outputs, inputs, error)) return true;
+    std::fprintf(stderr, "tavir-data: %s\n", error.c_str());
     return false;
 }
 
@@ -117,7 +123,7 @@ int buildForThisProgram(const Options& o) {
         std::fprintf(stderr, "tavir-data: %s not written\n", o.messageFile.c_str());
         return 1;
     }
-    return writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size()) ? 0 : 1;
+    return writeOrReport(o, c, {{o.messageFile, c.layout.file.data(), c.layout.file.size()}}) ? 0 : 1;
 }
 
 int build(const Options& o) {
@@ -125,8 +131,11 @@ int build(const Options& o) {
     CompiledMessages c;
     if (!compileOrReport(o, c)) return 1;
     std::string source = generateTableSource(c);
-    if (!writeFile(o.tablesFile, source.data(), source.size())) return 1;
-    return writeFile(o.messageFile, c.layout.file.data(), c.layout.file.size()) ? 0 : 1;
+    return writeOrReport(o, c,
+                         {{o.tablesFile, source.data(), source.size()},
+                          {o.messageFile, c.layout.file.data(), c.layout.file.size()}})
+               ? 0
+               : 1;
 }
 
 // A message number given as an argument, 0..270; -1, after saying so, for
@@ -141,6 +150,20 @@ long messageNumberArgument(const std::string& word) {
     return n;
 }
 
+// A message file as the program takes one: a regular file of its length,
+// read no further; refused, after saying so, in the program's words.
+bool readMessageFile(const std::string& path, std::vector<uint8_t>& file) {
+    std::string bytes;
+    FileRead read = readRegularFile(path, messageFileLength, bytes);
+    if (read == FileRead::read && bytes.size() == messageFileLength) {
+        file.assign(bytes.begin(), bytes.end());
+        return true;
+    }
+    std::fprintf(stderr, "tavir-data: %s: %s\n", path.c_str(),
+                 read == FileRead::cannotOpen ? "Unable to open message file" : "Message file data error");
+    return false;
+}
+
 int show(const Options& o) {
     if (o.arguments.empty()) return usageError("show needs a message number");
     if (o.arguments.size() > 2) return usageError("show takes a number and a file; \"" + o.arguments[2] + "\" is one word too many");
@@ -152,26 +175,18 @@ int show(const Options& o) {
     const CompiledDictionary* dictionary = &builtInDictionary();
     std::vector<MessageIndexEntry> index = builtInIndex();
     std::vector<uint8_t> file;
-    if (o.arguments.size() == 2) {
-        std::ifstream in(o.arguments[1], std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "tavir-data: cannot read %s\n", o.arguments[1].c_str());
-            return 1;
-        }
-        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (o.arguments.size() == 2 && !readMessageFile(o.arguments[1], file)) return 1;
     if (o.arguments.size() == 1 || !hasBuiltInTables) {
         if (!compileOrReport(o, c)) return 1;
         dictionary = &c.dictionary;
         index = c.layout.index;
         if (o.arguments.size() == 1) file = c.layout.file;
     }
-    std::vector<int> words = readRecord(file, index[n]);
-    for (int w : words) {
-        if (w < 0 || w >= wordTableSize) {
-            std::fprintf(stderr, "tavir-data: message %ld holds word number %d, outside 0..3299\n", n, w);
-            return 1;
-        }
+    std::vector<int> words;
+    if (!readRecordAsTheProgram(file, index[n], words)) {
+        std::fprintf(stderr, "tavir-data: %s: Message file data error\n",
+                     o.arguments.size() == 2 ? o.arguments[1].c_str() : o.messageDir.c_str());
+        return 1;
     }
     std::string text = renderThroughProgram(*dictionary, words);
     std::fwrite(text.data(), 1, text.size(), stdout);  // it ends with its own line break
@@ -188,7 +203,13 @@ int dayKindOfDate(int year, int month, int day) {
 int days(const Options& o) {
     if (o.arguments.size() > 1) return usageError("days takes one number; \"" + o.arguments[1] + "\" is one word too many");
     std::time_t now = std::time(nullptr);
-    int year = std::localtime(&now)->tm_year + 1900;
+    const std::tm* local = std::localtime(&now);
+    if (local == nullptr) {
+        std::fprintf(stderr, "tavir-data: the clock's time has no local date, so no year to list\n");
+        return 1;
+    }
+    // Far years are outside the calendar's, and show no dates.
+    int year = local->tm_year > INT_MAX - 1900 ? INT_MAX : local->tm_year + 1900;
     if (o.arguments.empty()) {
         std::fputs(listDays(year, dayKindOfDate).c_str(), stdout);
         return 0;
@@ -306,6 +327,7 @@ bool readsTexts(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    guardStandardOutput();
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

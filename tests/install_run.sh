@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # An install into a temporary prefix through DESTDIR, and runs of the
 # installed program from a folder with no message file and no terminal:
-# it finds its TAVIR.DAT under PREFIX/share/tavir, and /F looks nowhere else.
+# it finds its TAVIR.DAT under PREFIX/share/tavir, with /proc or without,
+# and /F looks nowhere else.
 # A user's own set in ~/.config/tavir comes first, and an install into
 # ~/.local leaves it alone. Then a build of a copy of the source tree,
 # installed, with the source and the build moved away: the installed
 # tavir-data still shows, lists, measures and builds.
-# Usage: install_run.sh BUILD_DIR SOURCE_DIR
+# Usage: install_run.sh BUILD_DIR SOURCE_DIR INSTALLED_DATA_DIR
+#   (INSTALLED_DATA_DIR: the data folder the build was configured to install, DATADIR/tavir)
 set -uo pipefail
 
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
+installed_data=$3
 source "$(dirname "$0")/script_helpers.sh"
 # faketime preloads a library, which a sanitized program must be told to allow.
 export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
@@ -56,6 +59,56 @@ run "$build/tavir" /M /D /I
 code=$?
 { [ "$code" = 0 ] && grep -qxF -f "$work/references.txt" "$work/out.txt"; } ||
   fail "build/tavir from another folder: exit $code, output: $(cat "$work/out.txt")"
+
+# Without /proc (a chroot, a small container) the program cannot ask where
+# it is. Started by a path, it looks beside the folder of that path; started
+# through PATH, in the data folder it was built to be installed in. Each run
+# is in a mount namespace of its own, with an empty /proc and that folder
+# made afresh, holding a good file, a damaged one, or none.
+if unshare -r -m true 2> /dev/null; then
+  namespace=(unshare -r -m)
+elif unshare -m true 2> /dev/null; then
+  namespace=(unshare -m)
+else
+  namespace=()
+  echo "skipped: the runs without /proc, for want of a mount namespace"
+fi
+# no_proc INSTALLED PROGRAM WORD...: INSTALLED is good, damaged or none.
+no_proc() {
+  local installed=$1; shift
+  "${namespace[@]}" bash -c '
+    folder=$1 installed=$2 prefix=$3 work=$4; shift 4
+    base=$folder
+    while [ ! -d "$base" ]; do base=$(dirname "$base"); done
+    [ "$base" != / ] || { echo "no folder to cover for $folder"; exit 99; }
+    mount -t tmpfs none /proc && mount -t tmpfs none "$base" && mkdir -p "$folder" || exit 99
+    case $installed in
+      good) cp "$prefix/share/tavir/TAVIR.DAT" "$folder/" ;;
+      damaged) printf x > "$folder/TAVIR.DAT" ;;
+    esac
+    cd "$work/elsewhere" &&
+      exec env -i PATH="$prefix/bin:$PATH" HOME="$work/home" setsid "$@" < /dev/null > "$work/out.txt" 2>&1
+  ' no_proc "$installed_data" "$installed" "$prefix" "$work" "$@"
+}
+if [ ${#namespace[@]} -gt 0 ]; then
+  # INSTALLED HOW THE PROGRAM IS STARTED  the exit code
+  while read -r installed program code; do
+    no_proc "$installed" "$program" /M /D /I
+    got=$?
+    if [ "$code" = 0 ]; then
+      { [ "$got" = 0 ] && grep -qxF -f "$work/references.txt" "$work/out.txt"; } ||
+        fail "without /proc, $program with the installed folder $installed: exit $got, output: $(cat "$work/out.txt")"
+    else
+      { [ "$got" = 1 ] && grep -qxF "Unable to open message file" "$work/out.txt"; } ||
+        fail "without /proc, $program with no file to find: exit $got, output: $(cat "$work/out.txt")"
+    fi
+  done << END
+damaged $prefix/bin/tavir 0
+damaged ../stage/opt/tavir/bin/tavir 0
+good tavir 0
+none tavir 1
+END
+fi
 
 # A user's own file comes before the installed one: here a damaged one, in
 # $XDG_CONFIG_HOME/tavir and then in ~/.config/tavir. The data folder, where

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole runs with no terminal and odd standard streams: a full or closed
-# standard output, a closed standard input, a reader that goes away, and a
-# clock far in the future.
+# standard output, a closed standard input, a reader that goes away; and
+# clocks far from now, or standing still.
 # Usage: stream_runs.sh BUILD_DIR
 set -uo pipefail
 
@@ -63,5 +63,26 @@ ASAN_OPTIONS=verify_asan_link_order=0 faketime '67539-04-20 12:00:00' setsid "$p
 rc=$?
 check "year 67539 is refused" grep -q "only works from 1993 to 2013" out.txt
 check "year 67539 exits 1" test "$rc" = 1
+
+# The seed is the low 16 bits of the calendar seconds, so runs at different
+# seconds of any year choose different messages (once, every run past 2106
+# had the same seed, and every run before 1970 the seed 0).
+for year in 1960 2110 2150 2300; do
+  shown=""
+  for second in 00 17 41; do
+    shown+=$(ASAN_OPTIONS=verify_asan_link_order=0 faketime "$year-03-01 10:00:$second" setsid "$program" /M /D /I \
+      < /dev/null | md5sum)$'\n'
+  done
+  check "runs in $year show more than one message" test "$(sort -u <<< "$shown" | grep -c .)" -ge 2
+done
+
+# A clock that stands still: the pause of one second ends by the steady clock.
+start=$(date +%s%N)
+# (timeout first in the session, so that it ends faketime's child too)
+ASAN_OPTIONS=verify_asan_link_order=0 FAKETIME_DONT_FAKE_MONOTONIC=1 setsid timeout 20 \
+  faketime -f '2000-06-01 12:00:00' "$program" /M /Y '!M1' '!N0' < /dev/null > out.txt
+rc=$?
+took=$((($(date +%s%N) - start) / 1000000))
+check "a pause under a clock that stands still ends (exit $rc, $took ms)" test "$rc" = 0 -a "$took" -lt 5000
 
 finish "odd standard streams and a far clock"

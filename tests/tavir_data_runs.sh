@@ -161,5 +161,101 @@ for n in 6 7 9; do
   [ "$(sed -n 2p "$work/case$n.err")" = "usage: tavir-data build [--file FILE]" ] || fail "case $n: no usage after the reason"
 done
 
+# ---- message files that show refuses, in the program's words -----------------------
+head -c 1000 "$build/TAVIR.DAT" > "$work/short.dat"
+head -c 63678 /dev/zero > "$work/zeros.dat"
+truncate -s 3G "$work/sparse.dat"
+: > "$work/empty.dat"
+mkdir -p "$work/folder.dat"
+# FILE  what tavir-data show and tavir say of it
+while read -r file words; do
+  out=$(timeout 10 "$tool" show 254 "$file" 2> "$work/err")
+  rc=$?
+  said=$(cd "$work" && timeout 10 "$build/tavir" /M /D /I "/F$file" < /dev/null | tail -n 1)
+  [ $rc -eq 1 ] && [ -z "$out" ] && [ "$(cat "$work/err")" = "tavir-data: $file: $words" ] && [ "$said" = "$words" ] &&
+    ok "show 254 $file: $words, as tavir says" || { fail "show 254 $file (exit $rc, tavir: $said)"; cat "$work/err"; }
+done << END
+$work/folder.dat Unable to open message file
+$work/missing.dat Unable to open message file
+/dev/zero Message file data error
+$work/sparse.dat Message file data error
+$work/empty.dat Message file data error
+$work/short.dat Message file data error
+$work/zeros.dat Message file data error
+END
+
+# ---- output that standard output did not take ----------------------------------------
+for command in "show 254" days stats --help; do
+  for streams in '> /dev/full' '>&-'; do
+    eval "\"\$tool\" $command $streams 2> \"\$work/err\""
+    rc=$?
+    [ $rc -eq 1 ] && grep -q "standard output could not take the output" "$work/err" &&
+      ok "$command $streams exits 1" || fail "$command $streams: exit $rc"
+  done
+done
+# A clock so far out that it has no local date.
+faketime -f '+100000000000000000' "$tool" days > /dev/null 2> "$work/err"
+rc=$?
+[ $rc -eq 1 ] && grep -q "no local date" "$work/err" && ok "days without a local date says so" ||
+  { fail "days without a local date: exit $rc"; cat "$work/err"; }
+
+# ---- what build writes, and what it never writes over ---------------------------------
+src="$work/src"
+out="$work/out"
+filler="$source_dir/tavir-data/filler_words.txt"
+cp -r "$source_dir/data/messages" "$src"
+mkdir -p "$out"
+(umask 022 && "$tool" build --messages "$src" --file "$out/k.dat") && cp "$out/k.dat" "$work/k.earlier" &&
+  [ "$(stat -c %a "$out/k.dat")" = 644 ] && ok "a new file gets the mode the umask gives" ||
+  fail "build of k.dat, mode $(stat -c %a "$out/k.dat")"
+printf 'tables of before\n' > "$out/t.cpp"
+cp "$out/t.cpp" "$work/t.earlier"
+cp "$filler" "$src/filler.list"
+ln "$src/100.txt" "$out/also-100.dat"
+# LIMIT (of the file size in KB, - for none)  WORDS: each run fails, and
+# leaves the sources and the outputs as they were, and no temporary file.
+while read -r limit words; do
+  snapshot=$(cd "$work" && md5sum src/* out/*)
+  (if [ "$limit" != - ]; then ulimit -f "$limit"; fi; cd "$work" && eval "\"\$tool\" build $words") 2> "$work/err"
+  rc=$?
+  [ $rc -eq 1 ] && [ "$snapshot" = "$(cd "$work" && md5sum src/* out/*)" ] && [ -z "$(ls -A "$out" | grep '^\.')" ] &&
+    ok "build $words (limit $limit) writes nothing: $(tail -n 1 "$work/err")" ||
+    { fail "build $words (limit $limit): exit $rc"; ls -A "$out"; cat "$work/err"; }
+done << END
+16 --messages src --file out/k.dat
+100 --messages src --filler $filler --tables out/t.cpp --file out/k.dat
+- --messages src --filler $filler --tables out/t.cpp --file missing/k.dat
+- --messages src --file src/254.txt
+- --messages src --filler src/filler.list --tables out/t.cpp --file src/filler.list
+- --messages src --file out/also-100.dat
+- --messages src --filler $filler --tables out/k.dat --file ./out/k.dat
+- --messages src --file out
+END
+cmp -s "$out/k.dat" "$work/k.earlier" && cmp -s "$out/t.cpp" "$work/t.earlier" &&
+  ok "k.dat and t.cpp are the earlier files byte for byte" || fail "k.dat or t.cpp changed"
+# A fifo among the sources, or as the filler list, is named and read no further.
+rm "$src/filler.list"
+mv "$src/254.txt" "$work/254.source"
+mkfifo "$src/254.txt" "$work/filler.fifo"
+# WORDS | the error
+while IFS='|' read -r words error; do
+  (cd "$work" && timeout 10 "$tool" build $words) 2> "$work/err"
+  rc=$?
+  [ $rc -eq 1 ] && grep -qxF "tavir-data: $error" "$work/err" && cmp -s "$out/k.dat" "$work/k.earlier" &&
+    ok "a fifo in build $words: $error" || { fail "a fifo in build $words: exit $rc"; cat "$work/err"; }
+done << END
+--messages src --file out/k.dat|src/254.txt: is not a regular file
+--messages $source_dir/data/messages --filler filler.fifo --tables out/t.cpp --file out/k.dat|filler.fifo: the filler word list is not a regular file
+END
+rm "$src/254.txt" "$work/filler.fifo"
+mv "$work/254.source" "$src/254.txt"
+# A replaced file keeps its mode, and through a link the file it names is replaced.
+chmod 600 "$out/k.dat"
+ln -s k.dat "$out/link.dat"
+"$tool" build --messages "$src" --filler "$filler" --tables "$out/t.cpp" --file "$out/link.dat" &&
+  [ -L "$out/link.dat" ] && [ "$(stat -c %a "$out/k.dat")" = 600 ] && cmp -s "$out/k.dat" "$work/k.earlier" &&
+  ! cmp -s "$out/t.cpp" "$work/t.earlier" && ok "a replaced file keeps its mode; a link keeps its place" ||
+  fail "build over a link and a file of mode 600"
+
 [ "$failures" -eq 0 ] || echo "$failures failed"
 finish "all tavir-data runs passed"

@@ -121,6 +121,13 @@ void idleHundredths(uint8_t) {
     // The pause polls the clock; nothing to give back to under plain DOS.
 }
 
+// The time of day is the only clock DOS keeps.
+void startSteadyWait(uint16_t) {}
+
+bool steadyWaitOver() {
+    return false;
+}
+
 Date getDate() {
     Registers r = dosCall(0x2A00);
     return Date{static_cast<int16_t>(r.cx()), r.dh(), r.dl()};

@@ -17,7 +17,6 @@ platform::Date dateOf(const tm& local) {
 }
 
 uint32_t calendarSecondsOf(time_t now) {
-    if (now < 0) return 0;
-    if (static_cast<unsigned long long>(now) > UINT32_MAX) return UINT32_MAX;
-    return static_cast<uint32_t>(now);
+    // Modulo 2^32, as the conversion to unsigned is: -1 is 2^32 - 1.
+    return static_cast<uint32_t>(static_cast<unsigned long long>(now));
 }

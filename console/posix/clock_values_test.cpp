@@ -44,13 +44,24 @@ TEST(ClockValues, MonthAndDayAsTheCalendarCountsThem) {
     EXPECT_EQ(date.day, 25);
 }
 
-TEST(ClockValues, SecondsSaturateAtTheEndsOfThirtyTwoBits) {
-    EXPECT_EQ(calendarSecondsOf(1'000'000'000), 1'000'000'000u);
-    EXPECT_EQ(calendarSecondsOf(static_cast<time_t>(UINT32_MAX)), UINT32_MAX);
-    EXPECT_EQ(calendarSecondsOf(static_cast<time_t>(UINT32_MAX) + 1), UINT32_MAX);  // 2106, once 0
-    EXPECT_EQ(calendarSecondsOf(static_cast<time_t>(2'000'000'000'000)), UINT32_MAX);
-    EXPECT_EQ(calendarSecondsOf(-1), 0u);
-    EXPECT_EQ(calendarSecondsOf(-86400), 0u);
+TEST(ClockValues, SecondsKeepTheLowBitsOfTheFullCount) {
+    struct Case {
+        long long seconds;
+        uint32_t kept;
+    };
+    const Case cases[] = {
+        {1'000'000'000, 1'000'000'000u},
+        {UINT32_MAX, UINT32_MAX},
+        {4'294'967'296LL + 5, 5u},  // 2106: wraps, once held at 2^32 - 1
+        {4'417'977'600LL, 123'010'304u},  // 2110
+        {10'413'792'000LL, 1'823'857'408u},  // 2300
+        {-1, UINT32_MAX},  // 1969: once 0 for every time before 1970
+        {-86'400, 4'294'880'896u},
+        {-315'619'200LL, 3'979'348'096u},  // 1960
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(calendarSecondsOf(static_cast<time_t>(c.seconds)), c.kept) << c.seconds;
+    }
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/platform.h"
 
 #ifndef TAVIR_DATA_FROM_BIN
 #define TAVIR_DATA_FROM_BIN "../share/tavir"  // the installed data folder, seen from the program's folder
+#endif
+#ifndef TAVIR_INSTALLED_DATA
+#define TAVIR_INSTALLED_DATA "/usr/local/share/tavir"  // the installed data folder, as installed
 #endif
 
 namespace places {
@@ -25,6 +29,16 @@ bool isSet(const char* value) {
 bool fitted(int n, size_t capacity) {
     return n >= 0 && static_cast<size_t>(n) < capacity;
 }
+
+// A place holds the file only as a regular file: a folder, a fifo or a
+// device there is passed over, so the search goes on. (The open that
+// follows cannot hang on what took its place since.)
+bool isRegularFile(const char* path) {
+    struct stat about {};
+    return stat(path, &about) == 0 && S_ISREG(about.st_mode);
+}
+
+const char* argumentZero = nullptr;
 
 }  // namespace
 
@@ -45,6 +59,9 @@ bool placePath(const PlaceInputs& in, int place, const char* name, char* path, s
         const char* below = place == 1 ? "" : TAVIR_DATA_FROM_BIN "/";
         return fitted(snprintf(path, capacity, "%.*s%s%s", folderLength, in.programPath, below, name), capacity);
     }
+    case 3:  // for a program whose own path is unknown, or that was moved from its install
+        if (!isSet(in.installedData)) return false;
+        return fitted(snprintf(path, capacity, "%s/%s", in.installedData, name), capacity);
     default:
         return false;
     }
@@ -53,16 +70,33 @@ bool placePath(const PlaceInputs& in, int place, const char* name, char* path, s
 int openFromPlaces(const PlaceInputs& in, const char* name) {
     char path[pathCapacity];
     for (int place = 0; place < placeCount; ++place) {
-        if (placePath(in, place, name, path, sizeof path) && platform::openFile(path)) return place;
+        if (placePath(in, place, name, path, sizeof path) && isRegularFile(path) && platform::openFile(path)) {
+            return place;
+        }
     }
     return -1;
 }
 
+const char* programPathOf(const char* link, const char* argv0, char* buffer, size_t capacity) {
+    ssize_t n = readlink(link, buffer, capacity - 1);
+    if (n > 0) {
+        buffer[n] = '\0';
+        return buffer;
+    }
+    // Without /proc, as in a chroot or a small container: the path it was started by.
+    if (argv0 == nullptr || strchr(argv0, '/') == nullptr) return nullptr;
+    return fitted(snprintf(buffer, capacity, "%s", argv0), capacity) ? buffer : nullptr;
+}
+
+void rememberProgramName(const char* argv0) {
+    argumentZero = argv0;
+}
+
 PlaceInputs processInputs() {
     static char programPath[pathCapacity];
-    ssize_t n = readlink("/proc/self/exe", programPath, sizeof programPath - 1);
-    programPath[n > 0 ? n : 0] = '\0';
-    return PlaceInputs{getenv("XDG_CONFIG_HOME"), getenv("HOME"), n > 0 ? programPath : nullptr};
+    return PlaceInputs{getenv("XDG_CONFIG_HOME"), getenv("HOME"),
+                       programPathOf("/proc/self/exe", argumentZero, programPath, sizeof programPath),
+                       TAVIR_INSTALLED_DATA};
 }
 
 }  // namespace places

@@ -2,7 +2,9 @@
 // when no file was named: a user's own message set (in the config folder,
 // where no install writes), then the folder of the
 // program itself (a build folder), then the data folder of an install
-// beside it (PREFIX/bin/tavir finds PREFIX/share/tavir/TAVIR.DAT).
+// beside it (PREFIX/bin/tavir finds PREFIX/share/tavir/TAVIR.DAT), then the
+// data folder the program was built to be installed with. Only regular
+// files are taken: anything else at a place is passed over.
 #pragma once
 
 #include <stddef.h>
@@ -15,10 +17,12 @@ inline constexpr size_t pathCapacity = 4096;
 struct PlaceInputs {
     const char* configHome;   // $XDG_CONFIG_HOME; unset, empty or relative means ~/.config
     const char* home;         // $HOME
-    const char* programPath;  // the running program's own path (/proc/self/exe); null when unknown
+    const char* programPath;  // the running program's own path (/proc/self/exe, else argv[0]
+                              // when it holds a slash); null when unknown
+    const char* installedData = nullptr;  // the install's data folder, as built in; null: none
 };
 
-inline constexpr int placeCount = 3;
+inline constexpr int placeCount = 4;
 
 // The path of place `place` (0..placeCount-1, in search order) for a file
 // called `name`; false when that place is unknown or its path does not fit.
@@ -27,6 +31,15 @@ bool placePath(const PlaceInputs& in, int place, const char* name, char* path, s
 // Opens `name` from the first place that opens, as platform::openFile does;
 // the place's number, or -1 when none opens.
 int openFromPlaces(const PlaceInputs& in, const char* name);
+
+// The program's own path: where `link` (/proc/self/exe) points, or else
+// `argv0` when it holds a slash, as a path from the current folder; null
+// when neither tells. Kept in `buffer`.
+const char* programPathOf(const char* link, const char* argv0, char* buffer, size_t capacity);
+
+// The program's argv[0], for when /proc cannot tell its path; given once at
+// start-up.
+void rememberProgramName(const char* argv0);
 
 // The inputs of this process.
 PlaceInputs processInputs();

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@ const std::vector<std::pair<std::string, std::string>> placeFolders = {
     {"local", "home/.local/share/tavir"},  // an install into ~/.local writes there: no place
     {"bin", "prefix/bin"},
     {"share", "prefix/share/tavir"},
+    {"installed", "installed/share/tavir"},
 };
 
 class MessageFilePlaces : public testing::Test {
@@ -112,8 +116,10 @@ TEST_F(MessageFilePlaces, TheFirstPlaceThatHoldsAFileIsUsed) {
 }
 
 TEST_F(MessageFilePlaces, ThePlacesAreBuiltFromTheNameAsGiven) {
-    places::PlaceInputs in{"/d", "/h", "/usr/local/bin/tavir"};
-    const char* expected[] = {"/d/tavir/X.DAT", "/usr/local/bin/X.DAT", "/usr/local/bin/../share/tavir/X.DAT"};
+    places::PlaceInputs in{"/d", "/h", "/usr/local/bin/tavir", "/opt/tavir/share/tavir"};
+    const char* expected[] = {"/d/tavir/X.DAT", "/usr/local/bin/X.DAT", "/usr/local/bin/../share/tavir/X.DAT",
+                              "/opt/tavir/share/tavir/X.DAT"};
+    static_assert(std::size(expected) == places::placeCount);
     char path[places::pathCapacity];
     for (int place = 0; place < places::placeCount; ++place) {
         ASSERT_TRUE(places::placePath(in, place, "X.DAT", path, sizeof path));
@@ -122,6 +128,47 @@ TEST_F(MessageFilePlaces, ThePlacesAreBuiltFromTheNameAsGiven) {
     // A path that does not fit is no place.
     char small[12];
     EXPECT_FALSE(places::placePath(in, 1, "X.DAT", small, sizeof small));
+}
+
+// Without /proc the program's path is the one it was started by, when that
+// holds a slash; the install's own data folder comes last of all.
+TEST_F(MessageFilePlaces, WithoutProcTheStartingPathAndTheInstalledFolderServe) {
+    struct StartCase {
+        const char* argv0;
+        std::vector<std::string> files;
+        std::string opened;
+    };
+    const StartCase cases[] = {
+        {"../prefix/bin/tavir", {"bin", "share", "installed"}, "bin"},
+        {"../prefix/bin/tavir", {"share", "installed"}, "share"},
+        {"tavir", {"bin", "share", "installed"}, "installed"},  // found through PATH: no folder to tell
+        {nullptr, {"installed"}, "installed"},
+        {"tavir", {"bin", "share"}, "none"},
+    };
+    std::string installed = (root / "installed/share/tavir").string();
+    for (const StartCase& c : cases) {
+        putFiles(c.files);
+        char buffer[places::pathCapacity];
+        const char* program = places::programPathOf("/nonexistent/exe", c.argv0, buffer, sizeof buffer);
+        EXPECT_EQ(program == nullptr, c.argv0 == nullptr || strchr(c.argv0, '/') == nullptr);
+        places::PlaceInputs in{nullptr, nullptr, program, installed.c_str()};
+        EXPECT_EQ(whichOpens(in), c.opened) << "started as " << (c.argv0 ? c.argv0 : "(none)");
+    }
+}
+
+// A place that holds no regular file is passed over, whatever it holds.
+TEST_F(MessageFilePlaces, ANonRegularFileIsPassedOver) {
+    std::string config = (root / "config").string();
+    std::string program = (root / "prefix/bin/tavir").string();
+    std::string installed = (root / "installed/share/tavir").string();
+    putFiles({"share", "installed"});
+    ASSERT_EQ(mkfifo((root / "config/tavir/TAVIR.DAT").c_str(), 0600), 0);
+    fs::create_directory(root / "prefix/bin/TAVIR.DAT");
+    places::PlaceInputs in{config.c_str(), nullptr, program.c_str(), installed.c_str()};
+    EXPECT_EQ(whichOpens(in), "share");
+    fs::remove(root / "prefix/share/tavir/TAVIR.DAT");
+    ASSERT_EQ(symlink("/dev/null", (root / "prefix/share/tavir/TAVIR.DAT").c_str()), 0);
+    EXPECT_EQ(whichOpens(in), "installed");
 }
 
 TEST_F(MessageFilePlaces, TheProcessKnowsItsOwnPath) {

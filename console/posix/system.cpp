@@ -24,6 +24,16 @@ struct MessageFile {
 
 MessageFile file;
 
+timespec steadyWaitEnd{};  // on CLOCK_MONOTONIC
+
+// Hundredths from now until `end` on CLOCK_MONOTONIC, 0 when it has passed.
+long long hundredthsUntil(const timespec& end) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    long long nanoseconds = (static_cast<long long>(end.tv_sec) - now.tv_sec) * 1'000'000'000LL + end.tv_nsec - now.tv_nsec;
+    return nanoseconds > 0 ? (nanoseconds + 9'999'999) / 10'000'000 : 0;
+}
+
 tm localNow(long* nanoseconds) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -65,9 +75,22 @@ TimeOfDay getTimeOfDay() {
 
 void idleHundredths(uint8_t hundredths) {
     terminal::flush();
+    // No sleep past the end of a steady wait, which a clock that stands
+    // still would otherwise overshoot by up to a second.
+    long long left = hundredthsUntil(steadyWaitEnd);
+    if (left > 0 && left < hundredths) hundredths = static_cast<uint8_t>(left);
     timespec wait{hundredths / 100, (hundredths % 100) * 10'000'000L};
     while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
     }
+}
+
+void startSteadyWait(uint16_t seconds) {
+    clock_gettime(CLOCK_MONOTONIC, &steadyWaitEnd);
+    steadyWaitEnd.tv_sec += seconds;
+}
+
+bool steadyWaitOver() {
+    return hundredthsUntil(steadyWaitEnd) == 0;
 }
 
 Date getDate() {

@@ -175,7 +175,9 @@ void setBreakChecking(uint8_t on) {
 TimeOfDay getTimeOfDay() {
     TimeOfDay now = pc().clock;
     pc().lastReading = now;
-    ++pc().clockReadings;
+    if (++pc().clockReadings > 50'000'000) pc().endRun(SimPc::stillPolling);
+    pc().steadyHundredths += pc().clockStep;
+    if (pc().clockStands) return now;
     TimeOfDay& c = pc().clock;
     int hundredths = c.hundredths + pc().clockStep;
     c.hundredths = static_cast<uint8_t>(hundredths % 100);
@@ -190,6 +192,14 @@ TimeOfDay getTimeOfDay() {
 }
 
 void idleHundredths(uint8_t) {}
+
+void startSteadyWait(uint16_t seconds) {
+    pc().steadyWaitEnd = pc().steadyHundredths + seconds * 100u;
+}
+
+bool steadyWaitOver() {
+    return pc().steadyHundredths >= pc().steadyWaitEnd;
+}
 
 Date getDate() {
     return pc().date;

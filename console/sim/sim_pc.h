@@ -31,7 +31,8 @@ public:
 
     // Run outcomes other than an exit code.
     static constexpr int outOfKeys = -2;   // the program waited for a key that the test never gave
-    static constexpr int stillPolling = -3;  // the key status was asked endlessly with no key to come
+    static constexpr int stillPolling = -3;  // the key status was asked endlessly with no key to come,
+                                             // or the clock read endlessly
 
     SimPc();
     ~SimPc();
@@ -45,6 +46,9 @@ public:
     uint8_t breakChecking = 0;
     platform::TimeOfDay clock{12, 0, 0, 0};
     uint8_t clockStep = 1;  // hundredths the clock moves on at every reading
+    bool clockStands = false;        // the time of day stays as set; the steady clock moves on all the same
+    uint32_t steadyHundredths = 0;   // a clock nobody sets: clockStep on at every reading of the time of day
+    uint32_t steadyWaitEnd = 0;      // where the steady wait started last ends
     platform::Date date{2000, 12, 25};
     uint32_t seconds = 0;   // calendar seconds for the start-up seed
     std::map<std::string, std::vector<uint8_t>> files;

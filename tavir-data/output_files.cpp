@@ -1,0 +1,207 @@
+// The outputs, written beside their targets and renamed over them. While
+// they are written the signals that end the tool wait, so that an
+// interrupt leaves no temporary file and no target of two; a write past
+// the file size limit fails as a write instead of ending the tool.
+#include "tavir-data/output_files.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "console/posix/write_all.h"
+
+namespace {
+
+struct Target {
+    std::string path;       // the file replaced: the one named, or the file its link names
+    std::string temporary;  // the new content, beside it until renamed
+    std::string kept;       // a second name of the earlier file, while a later rename may still fail
+    bool existed = false;
+    struct stat about {};   // of the earlier file, when it existed
+};
+
+// Holds the signals that end the tool, and lets a write past the file size
+// limit fail with EFBIG, for as long as it lives.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&held, s);
+        sigprocmask(SIG_BLOCK, &held, &before);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &fileSizeBefore);
+    }
+    ~SignalsHeld() {
+        sigaction(SIGXFSZ, &fileSizeBefore, nullptr);
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+    }
+
+private:
+    sigset_t before;
+    struct sigaction fileSizeBefore;
+};
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The path of the file that writing `path` replaces: its folder without
+// links or dots, and for a link the file it names.
+std::string resolved(const std::string& path) {
+    struct stat about {};
+    bool link = lstat(path.c_str(), &about) == 0 && S_ISLNK(about.st_mode);
+    std::string real;
+    if (char* r = realpath(link ? path.c_str() : folderOf(path).c_str(), nullptr)) {
+        real = r;
+        free(r);
+    }
+    if (real.empty()) return path;
+    return link ? real : (real == "/" ? "" : real) + "/" + nameOf(path);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::string failure(const std::string& what, int error) {
+    return "cannot write " + what + ": " + strerror(error);
+}
+
+// Everything that can be known before writing: each target's place, and
+// whether it may be written at all.
+bool checkTargets(const std::vector<OutputFile>& outputs, const std::vector<std::string>& inputs,
+                  std::vector<Target>& targets, std::string& error) {
+    targets.assign(outputs.size(), Target{});
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        Target& t = targets[i];
+        const std::string& named = outputs[i].path;
+        t.path = resolved(named);
+        if (stat(t.path.c_str(), &t.about) == 0) {
+            t.existed = true;
+            if (!S_ISREG(t.about.st_mode)) {
+                error = named + " is not a regular file; nothing written";
+                return false;
+            }
+        } else if (errno != ENOENT) {
+            error = failure(named, errno);
+            return false;
+        }
+        for (const std::string& input : inputs) {
+            struct stat about {};
+            if (t.existed && stat(input.c_str(), &about) == 0 && sameFile(about, t.about)) {
+                error = named + (input == named ? " is an input" : " is the same file as the input " + input) +
+                        "; nothing written";
+                return false;
+            }
+        }
+        for (size_t j = 0; j < i; ++j) {
+            bool same = t.existed && targets[j].existed ? sameFile(t.about, targets[j].about) : t.path == targets[j].path;
+            if (same) {
+                error = outputs[j].path + " and " + named + " are the same file; nothing written";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The new content in a temporary file beside the target, on the disk,
+// with the mode the target has or a new file gets.
+bool writeTemporary(const OutputFile& output, Target& t, std::string& error) {
+    std::string pattern = folderOf(t.path) + "/." + nameOf(t.path) + ".XXXXXX";
+    int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = failure(output.path, errno);
+        return false;
+    }
+    t.temporary = pattern;
+    mode_t mode = t.about.st_mode & 07777;
+    if (!t.existed) {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool written = fchmod(fd, mode) == 0 && writeAll(fd, static_cast<const char*>(output.data), output.size) &&
+                   fsync(fd) == 0;
+    int writeError = errno;
+    if (close(fd) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written) error = failure(output.path, writeError);
+    return written;
+}
+
+void syncFolder(const std::string& path) {
+    int fd = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Puts every target's earlier file back after the renames of targets
+// 0..renamed-1, and removes what the writing left.
+void undo(std::vector<Target>& targets, size_t renamed) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        Target& t = targets[i];
+        if (i < renamed) {
+            if (!t.kept.empty()) {
+                rename(t.kept.c_str(), t.path.c_str());
+                t.kept.clear();
+            } else if (!t.existed) {
+                unlink(t.path.c_str());
+            }
+        } else if (!t.temporary.empty()) {
+            unlink(t.temporary.c_str());
+        }
+        if (!t.kept.empty()) unlink(t.kept.c_str());
+    }
+}
+
+}  // namespace
+
+bool writeOutputs(const std::vector<OutputFile>& outputs, const std::vector<std::string>& inputs, std::string& error) {
+    std::vector<Target> targets;
+    if (!checkTargets(outputs, inputs, targets, error)) return false;
+    SignalsHeld held;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (!writeTemporary(outputs[i], targets[i], error)) {
+            undo(targets, 0);
+            return false;
+        }
+    }
+    // Each earlier file but the last one's keeps a second name until every
+    // rename is done, so that a failed rename can give back all of them.
+    for (size_t i = 0; i + 1 < targets.size(); ++i) {
+        Target& t = targets[i];
+        if (!t.existed) continue;
+        t.kept = t.temporary + ".old";
+        if (link(t.path.c_str(), t.kept.c_str()) != 0) t.kept.clear();
+    }
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (rename(targets[i].temporary.c_str(), targets[i].path.c_str()) != 0) {
+            error = failure(outputs[i].path, errno);
+            undo(targets, i);
+            return false;
+        }
+        targets[i].temporary.clear();
+    }
+    for (const Target& t : targets) {
+        if (!t.kept.empty()) unlink(t.kept.c_str());
+        syncFolder(t.path);
+    }
+    return true;
+}
