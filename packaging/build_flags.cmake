@@ -1,0 +1,45 @@
+# The flags that a distribution's build gives every program: hardening as
+# Debian's dpkg-buildflags has it, and build paths mapped out of the
+# binaries, so that two builds of one commit give the same files. The DOS
+# build has flags of its own and takes none of these.
+
+# Hardening, for the plain build: the sanitizers and the fuzzer bring run-time
+# checks of their own, which the fortified functions would only get in the
+# way of. _FORTIFY_SOURCE needs the optimiser, so a Debug build goes without.
+if(NOT TAVIR_SANITIZE AND NOT TAVIR_FUZZ)
+  add_compile_options(-fstack-protector-strong)
+  if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  endif()
+  # Position-independent executables, read-only relocations bound at start.
+  # A static program (TAVIR_STATIC) is linked as the C library's static
+  # form needs it, without PIE.
+  if(NOT TAVIR_STATIC)
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  endif()
+  add_link_options(-Wl,-z,relro,-z,now)
+endif()
+
+# The folders of the sources and of the build, as the binaries (their
+# debugging information, __FILE__) name them: "." wherever they are. g++
+# takes the last map that fits, so a build folder inside the sources is
+# named as itself.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+
+# The time the package's files are dated, for reproducible builds: the
+# caller's SOURCE_DATE_EPOCH, otherwise the time of the last commit, and
+# without git (an unpacked source tarball) that of this file.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(TAVIR_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE TAVIR_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_result ERROR_QUIET)
+  endif()
+  if(NOT git_result EQUAL 0 OR NOT TAVIR_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    file(TIMESTAMP ${CMAKE_CURRENT_LIST_FILE} TAVIR_SOURCE_DATE_EPOCH "%s" UTC)
+  endif()
+endif()
