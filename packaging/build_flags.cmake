@@ -12,12 +12,13 @@ if(NOT TAVIR_SANITIZE AND NOT TAVIR_FUZZ)
     add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
   endif()
   # Position-independent executables, read-only relocations bound at start.
-  # A static program (TAVIR_STATIC) is linked as the C library's static
-  # form needs it, without PIE.
+  # -fPIE for the static libraries too, which only go into executables:
+  # CMake's own setting would give them -fPIC, whose calls between global
+  # functions cannot be inlined. A static program (TAVIR_STATIC) is linked
+  # as the C library's static form needs it, without PIE.
   if(NOT TAVIR_STATIC)
-    include(CheckPIESupported)
-    check_pie_supported()
-    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    add_compile_options(-fPIE)
+    add_link_options(-pie)
   endif()
   add_link_options(-Wl,-z,relro,-z,now)
 endif()
