@@ -28,19 +28,3 @@ endif()
 # takes the last map that fits, so a build folder inside the sources is
 # named as itself.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
-
-# The time the package's files are dated, for reproducible builds: the
-# caller's SOURCE_DATE_EPOCH, otherwise the time of the last commit, and
-# without git (an unpacked source tarball) that of this file.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(TAVIR_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
-else()
-  find_package(Git QUIET)
-  if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      OUTPUT_VARIABLE TAVIR_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_result ERROR_QUIET)
-  endif()
-  if(NOT git_result EQUAL 0 OR NOT TAVIR_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-    file(TIMESTAMP ${CMAKE_CURRENT_LIST_FILE} TAVIR_SOURCE_DATE_EPOCH "%s" UTC)
-  endif()
-endif()

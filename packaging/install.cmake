@@ -43,7 +43,7 @@ install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOC
 # compilers' notes, and the files of one commit dated alike.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compress_manuals.cmake ${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 set(CPACK_TAVIR_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_TAVIR_SOURCE_DATE_EPOCH ${TAVIR_SOURCE_DATE_EPOCH})
+set(CPACK_TAVIR_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 # The source tarball of the release: the tracked tree without the build
 # folders, the version control's own files or an editor's leavings.
@@ -51,5 +51,7 @@ set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
 string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" source_pattern "${PROJECT_SOURCE_DIR}")
 set(CPACK_SOURCE_IGNORE_FILES "^${source_pattern}/build[^/]*/" "/\\.git/" "/\\.git$" "~$" "/\\.#" "\\.swp$")
+# The values as written here, with no second round of escapes.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_per_generator.cmake)
 include(CPack)
