@@ -31,6 +31,32 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The dependencies, the C library's version among them, as dpkg-shlibdeps
 # reads them from the programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Debian ships its manual pages compressed.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compress_manuals.cmake)
+
+# The licence as Debian reads it, a machine-readable copyright file made
+# from LICENSE, and the change log compressed as Debian ships it.
+include(${CMAKE_CURRENT_LIST_DIR}/copyright.cmake)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -DCHANGES=${PROJECT_SOURCE_DIR}/CHANGELOG.md "-DMAINTAINER=${CPACK_PACKAGE_CONTACT}"
+    -DOUTPUT=${PROJECT_BINARY_DIR}/changelog.gz
+    -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake VERBATIM)
+add_custom_target(tavir_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Debian ships its manual pages compressed, its programs without the
+# compilers' notes, and the files of one commit dated alike.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compress_manuals.cmake ${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
+set(CPACK_TAVIR_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_TAVIR_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+
+# The source tarball of the release: the tracked tree without the build
+# folders, the version control's own files or an editor's leavings.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" source_pattern "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "^${source_pattern}/build[^/]*/" "/\\.git/" "/\\.git$" "~$" "/\\.#" "\\.swp$")
+# The values as written here, with no second round of escapes.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_per_generator.cmake)
 include(CPack)

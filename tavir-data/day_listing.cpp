@@ -30,7 +30,10 @@ std::string messageNumbers(int kind) {
         if (runStart < 0) return;
         if (!list.empty()) list += ", ";
         list += std::to_string(runStart);
-        if (previous > runStart) list += "-" + std::to_string(previous);
+        if (previous > runStart) {
+            list += '-';
+            list += std::to_string(previous);
+        }
     };
     for (int n = row.firstMessage; n < row.firstMessage + row.messageCount; ++n) {
         if (isRepeat(n)) continue;

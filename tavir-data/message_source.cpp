@@ -3,6 +3,8 @@
 // kept exactly as written, without the '|'.
 #include "tavir-data/message_source.h"
 
+#include <cstdio>
+
 #include "tavir-data/source_characters.h"
 #include "tavir-data/tokens.h"
 
@@ -133,8 +135,13 @@ std::string reflowSource(const std::string& source, const std::string& fileName,
     std::vector<std::string>& lines = r.lines;
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     if (lines.size() > static_cast<size_t>(maxMessageLines)) {
-        errors.push_back(fileName + ": the message is " + std::to_string(lines.size()) + " lines long, more than the " +
-                         std::to_string(maxMessageLines) + " that fit the screen with a title and the greeting");
+        // Formatted whole, so that the program keeps the sentence in one
+        // piece rather than in the compiler's chunks of its words.
+        char tooLong[160];
+        std::snprintf(tooLong, sizeof tooLong,
+                      ": the message is %zu lines long, more than the %d that fit the screen with a title and the greeting",
+                      lines.size(), maxMessageLines);
+        errors.push_back(fileName + tooLong);
     }
 
     std::string text;
