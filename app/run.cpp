@@ -24,9 +24,12 @@ constexpr uint8_t keypressPromptLength = 31;
 void showHelpPages() {
     for (int16_t page = 0; page <= helpPageCount - 2; ++page) {
         showMessage(page);
-        putString("\nPress any key to proceed");
+        putChar(lineFeed);  // the pages' blank line in plain text too
+        platform::markOutput(platform::Output::prompt);
+        putString("Press any key to proceed");
         readKey();
         eraseLine(helpPromptLength);
+        platform::markOutput(platform::Output::text);
     }
     showMessage(helpPageCount - 1);
 }
@@ -42,11 +45,13 @@ uint16_t clockSeed() {
 }
 
 void showKeypressMessage() {
+    platform::markOutput(platform::Output::prompt);
     putString("Type any key to display message");
     keyPollCount = 0;
     while (!keyWaiting()) ++keyPollCount;
     readKey();
     eraseLine(keypressPromptLength);
+    platform::markOutput(platform::Output::text);
     // The time the user took is the seed; the start-up seed plays no part here.
     // Keys from a file or a pipe are there at once, so the count would always
     // be the same: the clock seeds the choice instead.
@@ -85,7 +90,9 @@ void closeMessage() {
 void startUp(int argc, char** argv) {
     adoptTextMode();
     saveBreakState();
+    platform::markOutput(platform::Output::prompt);  // a line of the screen's, not of the text
     putChar(lineFeed);
+    platform::markOutput(platform::Output::text);
     seedRandom(clockSeed());
     parseSwitches(argc, argv);
     openMessageFile();

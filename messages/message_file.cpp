@@ -18,6 +18,7 @@ constexpr int16_t highestWordNumber = wordTableSize - 1;
 
 // Every fault in the file's content ends the run the same way.
 [[noreturn]] void messageFileDataError() {
+    platform::markOutput(platform::Output::messageFileData);
     putString("Message file data error\n");
     exitProgram(1);
 }
@@ -29,6 +30,7 @@ void openMessageFile() {
     bool opened = platform::openFile(settings.messageFileName) ||
                   (settings.messageFileNamed == 0 && platform::openFileInOtherPlaces(settings.messageFileName));
     if (!opened) {
+        platform::markOutput(platform::Output::noMessageFile, settings.messageFileName);
         putString("Unable to open message file\n");
         exitProgram(1);
     }

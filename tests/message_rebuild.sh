@@ -32,7 +32,7 @@ done
   ok "the program shows every message as its text after deleting" || { fail "message_data_test"; cat "$work/log"; }
 seen=0
 for hour in $(seq 0 23); do
-  out=$(cd "$work/b" && faketime "2000-12-25 $hour:00:00" ./tavir /M /I < /dev/null | tail -n +4)
+  out=$(cd "$work/b" && faketime "2000-12-25 $hour:00:00" ./tavir /M /I < /dev/null | tail -n +3)
   [ "$out" = "$placeholder" ] && { seen=1; break; }
 done
 [ $seen -eq 1 ] && ok "the program shows the placeholder for 254" || fail "the program never showed the placeholder"

@@ -66,10 +66,10 @@ seen=""
 for hour in $(seq 0 23); do
   for minute in 07 29 51; do
     out=$(cd "$work" && faketime "2000-12-25 $hour:$minute:00" "$build/tavir" /M /I /Fmy.dat < /dev/null)
-    shown=$(printf '%s\n' "$out" | tail -n +4)
+    shown=$(printf '%s\n' "$out" | tail -n +3)
     match=""
     for n in 254 255 256; do [ "$shown" = "${expected[$n]}" ] && match=$n; done
-    if [ -z "$match" ] || [ "$(printf '%s\n' "$out" | sed -n 2p)" != "Christmas Day." ]; then
+    if [ -z "$match" ] || [ "$(printf '%s\n' "$out" | sed -n 1p)" != "Christmas Day." ]; then
       fail "the program shows an unchanged or garbled text:"; printf '%s\n' "$out"; break 2
     fi
     [[ $seen == *"$match"* ]] || seen+=" $match"

@@ -37,7 +37,7 @@ const char usageText[] =
 int answerUsageWords(int argc, char** argv) {
     if (argc != 2) return -1;
     const char* answer = nullptr;
-    if (strcmp(argv[1], "--help") == 0) answer = usageText;
+    if (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0) answer = usageText;
     else if (strcmp(argv[1], "--version") == 0) answer = "tavir " TAVIR_VERSION "\n";
     else return -1;
     return writeAll(STDOUT_FILENO, answer, strlen(answer)) ? 0 : 1;

@@ -112,6 +112,7 @@ void setCursor(uint8_t page, uint8_t row, uint8_t column) {
 
 void writeCell(uint8_t page, uint8_t character, uint8_t attribute) {
     CursorPosition at = pc().cursor[page % SimPc::pages];
+    pc().written[pc().outputKind] += static_cast<char>(character);
     // Columns past the right edge are accepted and show nothing.
     if (at.row < SimPc::rows && at.column < SimPc::columns) {
         pc().cells[page % SimPc::pages][at.row][at.column] = SimCell{character, attribute};
@@ -121,6 +122,7 @@ void writeCell(uint8_t page, uint8_t character, uint8_t attribute) {
 void teletype(uint8_t character) {
     CursorPosition& at = pc().cursor[pc().activePage];
     if (character == 10) {
+        pc().written[pc().outputKind] += '\n';
         if (at.row + 1 >= SimPc::rows) pc().scrollUp(pc().activePage);
         else ++at.row;
     } else if (character == 13) {
@@ -225,6 +227,11 @@ int16_t readByte() {
 void closeAllFiles() {
     ++pc().filesClosed;
     pc().fileOpen = false;
+}
+
+void markOutput(Output kind, const char* subject) {
+    pc().outputKind = kind;
+    if (subject != nullptr) pc().errorSubject = subject;
 }
 
 void endProcess(uint8_t code) {
