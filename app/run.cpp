@@ -24,9 +24,8 @@ constexpr uint8_t keypressPromptLength = 31;
 void showHelpPages() {
     for (int16_t page = 0; page <= helpPageCount - 2; ++page) {
         showMessage(page);
-        putChar(lineFeed);  // the pages' blank line in plain text too
         platform::markOutput(platform::Output::prompt);
-        putString("Press any key to proceed");
+        putString("\nPress any key to proceed");
         readKey();
         eraseLine(helpPromptLength);
         platform::markOutput(platform::Output::text);

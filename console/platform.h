@@ -92,8 +92,13 @@ enum class Output : uint8_t {
     computedYears,     // today's year outside the computed calendar's years
 };
 
-// Says what the output from here on is; an error's subject, or null.
+// Says what the output from here on is; an error's subject, or null. A
+// program whose only output is the screen (TAVIR_SCREEN_ONLY) has no use for it.
+#ifdef TAVIR_SCREEN_ONLY
+inline void markOutput(Output, const char* = nullptr) {}
+#else
 void markOutput(Output kind, const char* subject = nullptr);
+#endif
 
 // ---- Process --------------------------------------------------------------
 

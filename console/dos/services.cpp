@@ -193,10 +193,6 @@ void closeAllFiles() {
     file.handle = noHandle;
 }
 
-// ---- What the output is -----------------------------------------------------------------
-
-void markOutput(Output, const char*) {}  // the screen is the only output
-
 // ---- Process ------------------------------------------------------------------------------
 
 void endProcess(uint8_t code) {

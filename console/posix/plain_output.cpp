@@ -18,6 +18,9 @@ constexpr int notLookedFor = -2;
 
 struct PlainState {
     platform::Output kind = platform::Output::text;
+    int line = 0;               // line breaks of every kind so far: the screen's row, never scrolled
+    int textLine = 0;           // the line the text's output stands on
+    bool textBegun = false;     // a character of the text is out
     int textColumn = 0;         // characters already written on the text's line
     int errorBlanks = 0;        // blanks of an error's line, written once a character follows
     bool answered = false;      // the prompt's key was taken: the rest of it is the terminal's echo
@@ -41,9 +44,18 @@ int promptFd() {
     return plain.promptFd;
 }
 
-// A line of text per row. Blanks are written only when something follows
-// them, and text over text already out starts a new line.
+// A line of text per row, as the screen shows them without the prompts: a
+// row that a prompt took between two lines of the text stays a blank line,
+// but nothing comes before the text's first line. Blanks are written only
+// when something follows them, and text over text already out starts a new line.
 void textCell(int column, uint8_t c, bool utf8) {
+    if (plain.textLine < plain.line) {
+        if (plain.textBegun) {
+            for (; plain.textLine < plain.line; ++plain.textLine) terminal::write("\n", 1);
+        }
+        plain.textLine = plain.line;
+        plain.textColumn = 0;
+    }
     if (column < plain.textColumn) {
         terminal::write("\n", 1);
         plain.textColumn = 0;
@@ -53,6 +65,7 @@ void textCell(int column, uint8_t c, bool utf8) {
     char bytes[3];
     terminal::write(bytes, static_cast<size_t>(cp437::shown(c, utf8, bytes)));
     plain.textColumn = column + 1;
+    plain.textBegun = true;
 }
 
 // An error's characters in the order written: the exit's blank row, which
@@ -81,8 +94,12 @@ void cell(int column, uint8_t c, bool utf8) {
 }
 
 void lineFeed() {
+    ++plain.line;
     if (plain.kind == platform::Output::text) {
-        terminal::write("\n", 1);
+        if (plain.textBegun) {
+            terminal::write("\n", 1);
+            plain.textLine = plain.line;
+        }
         plain.textColumn = 0;
     } else if (isError(plain.kind)) {
         writeAll(STDERR_FILENO, "\n", 1);
@@ -92,7 +109,9 @@ void lineFeed() {
 }
 
 void freshLine() {
-    if (plain.textColumn > 0) terminal::write("\n", 1);
+    if (plain.textColumn == 0) return;
+    terminal::write("\n", 1);
+    plain.textLine = ++plain.line;
     plain.textColumn = 0;
 }
 

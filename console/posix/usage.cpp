@@ -10,7 +10,7 @@
 // switch; a test holds the two together.
 const char usageText[] =
     "usage: tavir [switch ...]\n"
-    "       tavir --help | --version\n"
+    "       tavir -h | --help | --version\n"
     "\n"
     "Shows today's feast and a devotional message chosen by the church year,\n"
     "a random message after a key press, or, with no switch, the help pages.\n"
@@ -29,6 +29,11 @@ const char usageText[] =
     "  !Nn            pause seconds added per message line (0 to 9, default 2)\n"
     "\n"
     "In bash and zsh, quote the ! switches: tavir /M '!Ljohn'.\n"
+    "\n"
+    "To a file or a pipe, standard output gets the text alone, and errors go to\n"
+    "standard error; after an error, a line on standard error says what was\n"
+    "wrong. A terminal narrower than 80 columns gets its lines folded. For a\n"
+    "light background set TAVIR_BACKGROUND=light, where COLORFGBG does not tell.\n"
     "\n"
     "Without /F, TAVIR.DAT is looked for in the current folder, then in\n"
     "$XDG_DATA_HOME/tavir (or ~/.local/share/tavir), then in the program's own\n"
