@@ -196,7 +196,6 @@ TEST(ParseSwitches, LaterNameReplacesTheEarlier) {
     EXPECT_EQ(p.settings.nameLength, 2);
 }
 
-}  // namespace
 
 // What the parser writes is marked for a backend that keeps streams apart:
 // the name prompt with its answer, the length messages and "Invalid
@@ -237,3 +236,5 @@ TEST(ParseSwitches, MarksItsPromptsAndErrorsAndNamesTheFirstWordRefused) {
         EXPECT_EQ(pc.written[Output::text], "") << c.words[0];
     }
 }
+
+}  // namespace

@@ -185,7 +185,7 @@ if [ -f "$work/TAVIR.DAT" ]; then
   start 40
   tm send-keys -t run "echo KEEPME" Enter
   christmas="faketime -f '2000-12-25 10:00:00' $program /M /Y /I '!Ljohn'"
-  (cd "$work" && eval "$christmas" < /dev/null > narrow-plain.txt)
+  (cd "$work" && eval "ASAN_OPTIONS=verify_asan_link_order=0 $christmas" < /dev/null > narrow-plain.txt)
   run "$christmas"
   check "narrow: finishes with no key" finished
   check "narrow: in place, below what was there" bash -c "tmux -L $socket capture-pane -t run -p -S - | grep -A2 -x KEEPME | grep -q faketime"
