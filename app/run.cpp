@@ -27,10 +27,12 @@ constexpr uint8_t keypressPromptLength = sizeof keypressPrompt - 1;
 void showHelpPages() {
     for (int16_t page = 0; page <= helpPageCount - 2; ++page) {
         showMessage(page);
+        platform::markOutput(platform::Output::prompt);
         putChar(lineFeed);
         putString(helpPrompt);
         readKey();
         eraseLine(helpPromptLength);
+        platform::markOutput(platform::Output::text);
     }
     showMessage(helpPageCount - 1);
 }
@@ -47,11 +49,13 @@ uint16_t clockSeed() {
 }
 
 void showKeypressMessage() {
+    platform::markOutput(platform::Output::prompt);
     putString(keypressPrompt);
     keyPollCount = 0;
     while (!keyWaiting()) ++keyPollCount;
     readKey();
     eraseLine(keypressPromptLength);
+    platform::markOutput(platform::Output::text);
     // The time the user took is the seed; the start-up seed plays no part here.
     // Keys from a file or a pipe are there at once, so the count would always
     // be the same: the clock seeds the choice instead.
@@ -90,11 +94,13 @@ void closeMessage() {
 void beginRun() {
     adoptTextMode();
     saveBreakState();
+    platform::markOutput(platform::Output::prompt);  // a line of the screen's, not of the text
     putChar(lineFeed);
 }
 
 void startUp(int argc, char** argv) {
     beginRun();
+    platform::markOutput(platform::Output::text);
     seedRandom(clockSeed());
     parseSwitches(argc, argv);
     openMessageFile();

@@ -38,10 +38,12 @@ void putDecimal(uint16_t value) {
 }
 
 void putLengthMessage(const char* what, uint16_t limit) {
+    platform::markOutput(platform::Output::lengthMessage);
     putString(what);
     putString(" must be less than ");
     putDecimal(limit);
     putString(" characters\n\n");
+    platform::markOutput(platform::Output::text);
 }
 
 bool isDigit(char c) {
@@ -104,9 +106,11 @@ bool slashSwitch(const char* word, uint8_t letter) {
 void enterName(const char* word) {
     copyText(settings.userName, word + 2);
     if (settings.userName[0] == '\0') {
+        platform::markOutput(platform::Output::prompt);
         putString("What is your name? ");
         editLine(settings.userName, userNameCapacity);
         putChar(lineFeed);
+        platform::markOutput(platform::Output::text);
     }
     settings.nameLength = static_cast<int16_t>(boundedLength(settings.userName, userNameCapacity));
 }
@@ -154,14 +158,18 @@ bool readDate(const char* text, platform::Date& date) {
     return true;
 }
 
-void endWithInvalidParameter() {
+void endWithInvalidParameter(const char* refused) {
+    platform::markOutput(platform::Output::invalidParameter, refused);
     putString("Invalid Parameter\n");
     exitProgram(1);
 }
 
 void parseSwitches(int argc, char** argv) {
+    const char* firstRefused = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (!examineWord(argv[i])) settings.invalidParameter = 1;
+        if (examineWord(argv[i])) continue;
+        settings.invalidParameter = 1;
+        if (firstRefused == nullptr) firstRefused = argv[i];
     }
-    if (settings.invalidParameter) endWithInvalidParameter();
+    if (settings.invalidParameter) endWithInvalidParameter(firstRefused);
 }

@@ -31,7 +31,7 @@ extern Settings settings;
 void parseSwitches(int argc, char** argv);
 
 // Ends the run as a bad argument does: "Invalid Parameter" and exit code 1.
-[[noreturn]] void endWithInvalidParameter();
+[[noreturn]] void endWithInvalidParameter(const char* refused);
 
 // Reads a date written yyyy-mm-dd, exactly ten characters, as /T takes it:
 // false unless it names a real Gregorian date of the years 1 to 9999.

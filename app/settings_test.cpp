@@ -202,4 +202,45 @@ TEST(ParseSwitches, LaterNameReplacesTheEarlier) {
     EXPECT_EQ(p.settings.nameLength, 2);
 }
 
+
+// What the parser writes is marked for a backend that keeps streams apart:
+// the name prompt with its answer, the length messages and "Invalid
+// Parameter" as errors, with the first refused word as the error's subject.
+TEST(ParseSwitches, MarksItsPromptsAndErrorsAndNamesTheFirstWordRefused) {
+    using platform::Output;
+    struct Case {
+        std::vector<std::string> words;
+        std::string keys;
+        std::string prompt, lengthMessage, invalid, refused;
+    } cases[] = {
+        {{"/M", "/h", "/X"}, "", "", "", "Invalid Parameter\n", "/h"},
+        {{"!L", "/M/Y"}, "ab\n", "What is your name? ab\n", "", "Invalid Parameter\n", "/M/Y"},
+        {{"!L" + std::string(20, 'n'), "/F" + std::string(79, 'f')},
+         "",
+         "",
+         "Name must be less than 20 characters\n\nFile name must be less than 80 characters\n\n",
+         "Invalid Parameter\n",
+         "!L" + std::string(20, 'n')},
+        {{"/M", "!Ljo"}, "", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        words = c.words;
+        words.insert(words.begin(), "TAVIR");
+        argv.clear();
+        for (auto& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        SimRun pc;
+        pc.typeKeys(c.keys);
+        pc.call([] { parseSwitches(static_cast<int>(words.size()), argv.data()); });
+        std::string invalidWritten = pc.written[Output::invalidParameter];
+        // The exit's blank row follows the error, under the same mark.
+        invalidWritten = invalidWritten.substr(0, invalidWritten.find_last_not_of(' ') + 1);
+        EXPECT_EQ(pc.written[Output::prompt], c.prompt) << c.words[0];
+        EXPECT_EQ(pc.written[Output::lengthMessage], c.lengthMessage) << c.words[0];
+        EXPECT_EQ(invalidWritten, c.invalid) << c.words[0];
+        EXPECT_EQ(pc.errorSubject, c.refused) << c.words[0];
+        EXPECT_EQ(pc.written[Output::text], "") << c.words[0];
+    }
+}
+
 }  // namespace

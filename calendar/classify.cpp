@@ -22,7 +22,8 @@ constinit uint16_t dayKind = 0;
 
 namespace {
 
-[[noreturn]] void endOutsideTheCalendar(const char* message) {
+[[noreturn]] void endOutsideTheCalendar(platform::Output kind, const char* message) {
+    platform::markOutput(kind);
     putString(message);
     putString("Try using the /D option.\n");
     exitProgram(1);
@@ -38,7 +39,7 @@ void classifyToday() {
 
     if (settings.anyYear == 1) {
         if (today.year < firstChurchYear || today.year > lastChurchYear) {
-            endOutsideTheCalendar(anyYearCalendarMessage);
+            endOutsideTheCalendar(platform::Output::computedYears, anyYearCalendarMessage);
         }
         // yearIndex indexes the tables alone, so the computed calendar leaves it at 0.
         dayNumber = dayOfYear(today.year, today.month, today.day);
@@ -47,7 +48,7 @@ void classifyToday() {
     }
 
     if (today.year < firstCalendarYear || today.year > lastCalendarYear) {
-        endOutsideTheCalendar("The TAVIR 1.0 calendar only works from 1993 to 2013.\n");
+        endOutsideTheCalendar(platform::Output::tableYears, "The TAVIR 1.0 calendar only works from 1993 to 2013.\n");
     }
     // Within the tables' years the Gregorian leap rule is that of every fourth year.
     dayNumber = dayOfYear(today.year, today.month, today.day);

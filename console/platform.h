@@ -97,6 +97,30 @@ void seekFile(uint32_t position);  // from the start of the file; the outcome is
 int16_t readByte();               // the next byte 0..255 through a buffer, or -1 at end of file
 void closeAllFiles();
 
+// ---- What the output is (no PC service) -----------------------------------
+
+// The screen shows all output alike. A backend that writes to streams keeps
+// the run's text apart from its prompts and its errors, and may say more of
+// an error once the run is over.
+enum class Output : uint8_t {
+    text,              // the titles, the message and the greeting
+    prompt,            // the start-up line break; a prompt, its answer and its wiping
+    lengthMessage,     // a switch value too long; the run reads on
+    invalidParameter,  // subject: the first word refused
+    noMessageFile,     // subject: the name asked for
+    messageFileData,
+    tableYears,        // today's year outside the built-in tables' years
+    computedYears,     // today's year outside the computed calendar's years
+};
+
+// Says what the output from here on is; an error's subject, or null. A
+// program whose only output is the screen (TAVIR_SCREEN_ONLY) has no use for it.
+#ifdef TAVIR_SCREEN_ONLY
+inline void markOutput(Output, const char* = nullptr) {}
+#else
+void markOutput(Output kind, const char* subject = nullptr);
+#endif
+
 // ---- Process --------------------------------------------------------------
 
 [[noreturn]] void endProcess(uint8_t code);  // DOS INT 21h 4Ch

@@ -22,19 +22,23 @@ void appendRendered(uint8_t c) {
 
 }  // namespace
 
-void endListingRun(const char* text) {
+void endListingRun(platform::Output kind, const char* subject, const char* text) {
     beginRun();
+    platform::markOutput(kind, subject);
     putString(text);
     exitProgram(1);
 }
 
-void refuseListingValue() {
+void refuseListingValue(const char* word) {
     beginRun();
-    endWithInvalidParameter();
+    endWithInvalidParameter(word);
 }
 
 void openListingMessages() {
-    if (const char* problem = tryOpenMessageFile()) endListingRun(problem);
+    platform::Output kind;
+    if (const char* problem = tryOpenMessageFile(kind)) {
+        endListingRun(kind, kind == platform::Output::noMessageFile ? settings.messageFileName : nullptr, problem);
+    }
     // A record found damaged while it is read ends the run from inside the
     // reader, which writes its message in the current attribute: the normal one.
     consoleState.attribute = normalAttribute;

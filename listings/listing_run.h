@@ -7,11 +7,14 @@
 
 #include <string>
 
+#include "console/platform.h"
+
 // Ends the run as the program ends one on an error: the screen taken over
-// as at start-up, the text, and exit code 1.
-[[noreturn]] void endListingRun(const char* text);
-// The same with "Invalid Parameter", for an option's malformed value.
-[[noreturn]] void refuseListingValue();
+// as at start-up, the text, of that kind of error and about `subject` (or
+// null), and exit code 1.
+[[noreturn]] void endListingRun(platform::Output kind, const char* subject, const char* text);
+// The same with "Invalid Parameter", for an option's malformed value `word`.
+[[noreturn]] void refuseListingValue(const char* word);
 
 // Opens the message file from the program's places; a file that cannot be
 // opened or is damaged ends the run with the program's message.

@@ -28,15 +28,15 @@ bool inCalendar(long year) {
 }
 
 void checkYear(long year) {
-    if (!inCalendar(year)) endListingRun(anyYearCalendarMessage);
+    if (!inCalendar(year)) endListingRun(platform::Output::computedYears, nullptr, anyYearCalendarMessage);
 }
 
 // A year written in digits alone; a number too long for any year stays too large.
 long yearValue(const char* text) {
-    if (*text == '\0') refuseListingValue();
+    if (*text == '\0') refuseListingValue(text);
     long year = 0;
     for (const char* c = text; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') refuseListingValue();
+        if (*c < '0' || *c > '9') refuseListingValue(text);
         if (year <= lastChurchYear) year = year * 10 + (*c - '0');
     }
     return year;
@@ -45,16 +45,16 @@ long yearValue(const char* text) {
 // The option's one optional value: a year, or a day written yyyy-mm-dd.
 // Without it, this year or today, by the clock.
 long yearArgument(int argc, char** argv) {
-    if (argc > 3) refuseListingValue();
+    if (argc > 3) refuseListingValue(argv[3]);
     long year = argc == 3 ? yearValue(argv[2]) : platform::getDate().year;
     checkYear(year);
     return year;
 }
 
 ChurchDay dayArgument(int argc, char** argv) {
-    if (argc > 3) refuseListingValue();
+    if (argc > 3) refuseListingValue(argv[3]);
     platform::Date date = platform::getDate();
-    if (argc == 3 && !readDate(argv[2], date)) refuseListingValue();
+    if (argc == 3 && !readDate(argv[2], date)) refuseListingValue(argv[2]);
     checkYear(date.year);
     return churchDay(date.year, date.month, date.day);
 }
@@ -63,28 +63,28 @@ int week(int argc, char** argv) {
     ChurchDay first = dayArgument(argc, argv);
     ChurchDay last = first;
     for (int i = 0; i < 6; ++i) {
-        if (!nextChurchDay(last)) endListingRun(anyYearCalendarMessage);
+        if (!nextChurchDay(last)) endListingRun(platform::Output::computedYears, nullptr, anyYearCalendarMessage);
     }
     openListingMessages();
     return writeListing(weekListing(first));
 }
 
 int ics(int argc, char** argv) {
-    if (argc > 4) refuseListingValue();
+    if (argc > 4) refuseListingValue(argv[4]);
     long first = argc >= 3 ? yearValue(argv[2]) : platform::getDate().year;
     long last = argc == 4 ? yearValue(argv[3]) : first;
     checkYear(first);
     checkYear(last);
-    if (last < first || last - first >= longestIcsSpan) refuseListingValue();
+    if (last < first || last - first >= longestIcsSpan) refuseListingValue(argv[argc - 1]);
     openListingMessages();
     return writeListing(icsCalendar(static_cast<int16_t>(first), static_cast<int16_t>(last)));
 }
 
 int search(int argc, char** argv) {
-    if (argc < 3) refuseListingValue();
+    if (argc < 3) refuseListingValue(argv[1]);
     std::vector<std::string> words;
     for (int i = 2; i < argc; ++i) {
-        if (argv[i][0] == '\0') refuseListingValue();
+        if (argv[i][0] == '\0') refuseListingValue(argv[i]);
         words.emplace_back(argv[i]);
     }
     openListingMessages();

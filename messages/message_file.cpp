@@ -18,24 +18,33 @@ constexpr char dataErrorText[] = "Message file data error\n";
 
 // Every fault in the file's content ends the run the same way.
 [[noreturn]] void messageFileDataError() {
+    platform::markOutput(platform::Output::messageFileData);
     putString(dataErrorText);
     exitProgram(1);
 }
 
 }  // namespace
 
-const char* tryOpenMessageFile() {
+const char* tryOpenMessageFile(platform::Output& kind) {
     // The current folder first; the backend's other places only for the default name.
     bool opened = platform::openFile(settings.messageFileName) ||
                   (settings.messageFileNamed == 0 && platform::openFileInOtherPlaces(settings.messageFileName));
-    if (!opened) return "Unable to open message file\n";
+    if (!opened) {
+        kind = platform::Output::noMessageFile;
+        return "Unable to open message file\n";
+    }
     // A length that cannot be told comes back as -1 and fails here too.
-    if (platform::fileLength() != messageFileLength) return dataErrorText;
+    if (platform::fileLength() != messageFileLength) {
+        kind = platform::Output::messageFileData;
+        return dataErrorText;
+    }
     return nullptr;
 }
 
 void openMessageFile() {
-    if (const char* problem = tryOpenMessageFile()) {
+    platform::Output kind;
+    if (const char* problem = tryOpenMessageFile(kind)) {
+        platform::markOutput(kind, kind == platform::Output::noMessageFile ? settings.messageFileName : nullptr);
         putString(problem);
         exitProgram(1);
     }

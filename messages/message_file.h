@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "console/platform.h"
 #include "data/message_tables.h"
 
 extern int16_t bytesRead;  // bytes of word numbers consumed in the message being shown
@@ -14,8 +15,9 @@ extern const MessageIndexEntry* activeMessageIndex;
 
 void openMessageFile();
 // Opens and checks the file as openMessageFile does, but returns the error
-// text instead of ending the run: null when the file is open and sound.
-const char* tryOpenMessageFile();
+// text instead of ending the run: null when the file is open and sound;
+// otherwise `kind` says which error it is.
+const char* tryOpenMessageFile(platform::Output& kind);
 void showMessage(int16_t number);
 // Whether message `number` shows the same record as the number below it,
 // so that it has no text of its own.

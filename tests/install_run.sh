@@ -160,7 +160,7 @@ cp "$set_file" "$own/kept.dat"
 # shows_own PROGRAM: the program, run on Christmas Day 2000, shows the own set.
 shows_own() {
   RUN_HOME="$own/home" run faketime "2000-12-25 12:00:00" "$1" /M /I
-  [ "$(tail -n +4 "$work/out.txt")" = "$christmas" ]
+  [ "$(tail -n +3 "$work/out.txt")" = "$christmas" ]
 }
 shows_own "$prefix/bin/tavir" || fail "the installed program does not show the own set: $(cat "$work/out.txt")"
 if ! HOME="$own/home" cmake --install "$build" --prefix "$own/home/.local" > "$work/install.log" 2>&1; then

@@ -52,7 +52,7 @@ build "with 254 changed"
   ok "the program shows every message as its text after changing" || { fail "message_data_test"; cat "$work/log"; }
 seen=0
 for hour in $(seq 0 23); do
-  out=$(cd "$work/b" && faketime "2000-12-25 $hour:00:00" ./tavir /M /I < /dev/null | tail -n +4)
+  out=$(cd "$work/b" && faketime "2000-12-25 $hour:00:00" ./tavir /M /I < /dev/null | tail -n +3)
   [ "$out" = "$changed" ] && { seen=1; break; }
 done
 [ $seen -eq 1 ] && ok "the program shows the changed 254" || fail "the program never showed the changed 254"

@@ -59,9 +59,10 @@ wait "$pid" 2>/dev/null
 
 # A clock past the 16-bit years is no year of the calendar's range.
 # (faketime is preloaded before the sanitizers' run-time in a sanitized build)
-ASAN_OPTIONS=verify_asan_link_order=0 faketime '67539-04-20 12:00:00' setsid "$program" /M /I < /dev/null > out.txt
+ASAN_OPTIONS=verify_asan_link_order=0 faketime '67539-04-20 12:00:00' setsid "$program" /M /I < /dev/null > out.txt \
+  2> err.txt
 rc=$?
-check "year 67539 is refused" grep -q "only works from 1993 to 2013" out.txt
+check "year 67539 is refused" grep -q "only works from 1993 to 2013" err.txt
 check "year 67539 exits 1" test "$rc" = 1
 
 # The seed is the low 16 bits of the calendar seconds, so runs at different

@@ -67,10 +67,10 @@ seen=""
 for hour in $(seq 0 23); do
   for minute in 07 29 51; do
     out=$(cd "$work" && faketime "2000-12-25 $hour:$minute:00" "$build/tavir" /M /I /Fmy.dat < /dev/null)
-    shown=$(printf '%s\n' "$out" | tail -n +4)
+    shown=$(printf '%s\n' "$out" | tail -n +3)
     match=""
     for n in 254 255 256; do [ "$shown" = "${expected[$n]}" ] && match=$n; done
-    if [ -z "$match" ] || [ "$(printf '%s\n' "$out" | sed -n 2p)" != "Christmas Day." ]; then
+    if [ -z "$match" ] || [ "$(printf '%s\n' "$out" | sed -n 1p)" != "Christmas Day." ]; then
       fail "the program shows an unchanged or garbled text:"; printf '%s\n' "$out"; break 2
     fi
     [[ $seen == *"$match"* ]] || seen+=" $match"
@@ -171,7 +171,7 @@ mkdir -p "$work/folder.dat"
 while read -r file words; do
   out=$(timeout 10 "$tool" show 254 "$file" 2> "$work/err")
   rc=$?
-  said=$(cd "$work" && timeout 10 "$build/tavir" /M /D /I "/F$file" < /dev/null | tail -n 1)
+  said=$(cd "$work" && timeout 10 "$build/tavir" /M /D /I "/F$file" < /dev/null 2>&1 > /dev/null | head -n 1)
   [ $rc -eq 1 ] && [ -z "$out" ] && [ "$(cat "$work/err")" = "tavir-data: $file: $words" ] && [ "$said" = "$words" ] &&
     ok "show 254 $file: $words, as tavir says" || { fail "show 254 $file (exit $rc, tavir: $said)"; cat "$work/err"; }
 done << END

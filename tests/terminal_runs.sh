@@ -6,6 +6,7 @@ set -uo pipefail
 
 build=$(cd "$1" && pwd)
 program="$build/tavir"
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 socket="tavir-test-$$"
 failures=0
@@ -71,6 +72,8 @@ start
 run "$program /X"
 check "bad switch finishes" finished
 check "bad switch says Invalid Parameter" shows "Invalid Parameter"
+# After the run, on standard error, the line that names the word.
+check "bad switch named below it" bash -c "tmux -L $socket capture-pane -t run -p | grep -A1 -x 'Invalid Parameter' | tail -1 | grep -qxF \"tavir: bad switch '/X'; tavir --help lists the switches\""
 check "bad switch exits 1" exit_code_is 1
 check "bad switch leaves the terminal as it was" terminal_kept
 
@@ -176,24 +179,59 @@ if [ -f "$work/TAVIR.DAT" ]; then
   check "any year: no year message" hides "calendar only works"
   check "any year: exits 0" exit_code_is 0
 
-  # A terminal narrower than 80 columns counts as a 40-column mode: the run
-  # switches to a screen of its own and gives the old one back after a key.
-  start 60
+  # A terminal narrower than 80 columns is written in place too, each line
+  # folded at a blank as fold -s folds it; nothing is cut, and with /I the
+  # run ends with no key, as no screen is to be given back.
+  start 40
   tm send-keys -t run "echo KEEPME" Enter
-  run "$program /M /D /I"
-  check "narrow: keypress prompt" wait_for "Type any key to display message"
-  check "narrow: own screen" hides "KEEPME"
-  tm send-keys -t run Space
-  check "narrow: resume prompt" wait_for "Type any key to resume"
-  # Alone on its row, below the message's last line, in the default colours.
-  check "narrow: resume prompt alone on its row" bash -c "tmux -L $socket capture-pane -t run -p | grep -qx 'Type any key to resume'"
-  check "narrow: message's last line above it" bash -c "tmux -L $socket capture-pane -t run -p | grep -B1 -x 'Type any key to resume' | head -1 | grep -q '[a-z]'"
-  check "narrow: resume prompt in the default colours" bash -c "tmux -L $socket capture-pane -t run -p -e | grep -q $'^\x1b\\[39m\x1b\\[49mType any key to resume$'"
-  tm send-keys -t run Space
-  check "narrow: finishes" finished
-  check "narrow: old screen back" shows "KEEPME"
+  christmas="faketime -f '2000-12-25 10:00:00' $program /M /Y /I '!Ljohn'"
+  (cd "$work" && eval "ASAN_OPTIONS=verify_asan_link_order=0 $christmas" < /dev/null > narrow-plain.txt)
+  run "$christmas"
+  check "narrow: finishes with no key" finished
+  check "narrow: in place, below what was there" bash -c "tmux -L $socket capture-pane -t run -p -S - | grep -A2 -x KEEPME | grep -q faketime"
+  check "narrow: no resume prompt" hides "Type any key to resume"
+  # The history too: the folded lines are more than the window's rows.
+  tm capture-pane -t run -p -S - | sed -n '/^Christmas Day\.$/,$p' | sed '/^RUNDONE$/,$d' > "$work/narrow-shown.txt"
+  fold -s -w 40 "$work/narrow-plain.txt" | sed 's/ *$//' > "$work/narrow-folded.txt"
+  check "narrow: every word shown, in order, folded as fold -s folds" \
+    bash -c "[ -s '$work/narrow-folded.txt' ] && diff '$work/narrow-folded.txt' '$work/narrow-shown.txt'"
+  check "narrow: in its colours" bash -c "tmux -L $socket capture-pane -t run -p -e -S - | grep -q $'^\x1b\\[93m\x1b\\[40mChristmas Day'"
   check "narrow: exits 0" exit_code_is 0
   check "narrow: terminal as it was" terminal_kept
+  # A prompt folded over two rows is still wiped after its key.
+  start 20
+  run "$program /M /D /I"
+  check "narrow prompt" wait_for "display message"
+  tm send-keys -t run Space
+  check "narrow prompt: finishes with no key" finished
+  check "narrow prompt: wiped" bash -c "! tmux -L $socket capture-pane -t run -p -S - | grep -q 'display message\\|Type any key'"
+
+  # On a light background no cell is painted, and every character stands
+  # out against white; a dark one, or one that cannot be told, is unchanged.
+  start
+  run "COLORFGBG='0;15' $christmas"
+  check "light: finishes" finished
+  check "light: no background, 4.5:1 against white" bash -c "tmux -L $socket capture-pane -t run -p -e | python3 '$here/light_cells.py' 0"
+  check "light: the message shown" shows "Peace be with you, John."
+  # The run's rows with their colours, from the title to the greeting.
+  coloured_run() { tm capture-pane -t run -p -e | sed -n '/Christmas Day\./,/Peace be with you/p'; }
+  start
+  run "$christmas"
+  finished
+  coloured_run > "$work/as-before.txt"
+  check "dark: yellow on black" grep -q $'^\x1b\\[93m\x1b\\[40mChristmas Day' "$work/as-before.txt"
+  for background in "COLORFGBG='15;0'" "COLORFGBG='0;15' TAVIR_BACKGROUND=dark" "TAVIR_BACKGROUND=light"; do
+    start
+    run "$background $christmas"
+    finished
+    coloured_run > "$work/background.txt"
+    case $background in
+      *=light)
+        check "$background: no background, 4.5:1 against white" python3 "$here/light_cells.py" 0 < "$work/background.txt" ;;
+      *)
+        check "$background: the colours as before" cmp -s "$work/as-before.txt" "$work/background.txt" ;;
+    esac
+  done
 
   # Ended by a signal during the pause: the terminal is still given back.
   start

@@ -35,7 +35,7 @@ cxxflags=(-m16 -march=i386 -Os -std=c++20 -ffreestanding -fno-exceptions -fno-rt
   -fno-asynchronous-unwind-tables -fno-threadsafe-statics -fno-stack-protector -fcf-protection=none
   -fno-delete-null-pointer-checks --param=min-pagesize=0 -ffunction-sections -fdata-sections
   -fomit-frame-pointer -mpreferred-stack-boundary=2 -mno-80387
-  -Wall -Wextra -Werror -I "$source_dir")
+  -Wall -Wextra -Werror -I "$source_dir" -DTAVIR_SCREEN_ONLY)
 
 # The core's sources as the native build lists them, named from the source
 # folder where they lie in it; the tables of the native build.

@@ -57,4 +57,10 @@ int toUtf8(uint8_t b, char* out) {
     return 3;
 }
 
+int shown(uint8_t b, bool utf8, char* out) {
+    if ((b >= 32 && b < 127) || utf8) return toUtf8(b, out);
+    out[0] = '?';
+    return 1;
+}
+
 }  // namespace cp437

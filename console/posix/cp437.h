@@ -12,4 +12,9 @@ uint16_t glyph(uint8_t b);
 // returns the number of bytes.
 int toUtf8(uint8_t b, char* out);
 
+// The bytes that show b on a terminal or in a text (at least 3 in out):
+// printable ASCII as itself, any other byte as its glyph in UTF-8, or as
+// '?' where the locale is not UTF-8. Returns the number of bytes.
+int shown(uint8_t b, bool utf8, char* out);
+
 }  // namespace cp437

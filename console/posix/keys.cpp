@@ -6,6 +6,7 @@
 
 #include "console/platform.h"
 #include "console/posix/key_decoder.h"
+#include "console/posix/plain_output.h"
 #include "console/posix/terminal.h"
 
 namespace {
@@ -49,6 +50,7 @@ namespace platform {
 
 uint16_t readKey() {
     terminal::flush();
+    plainOutput::keyTaken();
     while (!decoder().hasKey()) {
         if (inputEnded) return 0x1C0D;
         gather(decoder().waiting() ? sequenceWaitMs : -1);

@@ -11,6 +11,7 @@
 
 #include "console/platform.h"
 #include "console/posix/clock_values.h"
+#include "console/posix/error_hint.h"
 #include "console/posix/terminal.h"
 
 namespace {
@@ -104,13 +105,18 @@ uint32_t calendarSeconds() {
 bool openFile(const char* name) {
     // Non-blocking only for the open itself, so that naming a pipe cannot hang the run.
     file.fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file.fd < 0) return false;
+    if (file.fd < 0) {
+        errorHint::noteOpenFailed(name, errno);
+        return false;
+    }
     struct stat about {};
     if (fstat(file.fd, &about) == 0 && S_ISDIR(about.st_mode)) {  // a folder is no file to open
         close(file.fd);
         file.fd = -1;
+        errorHint::noteOpenFailed(name, EISDIR);
         return false;
     }
+    errorHint::noteOpened(name);
     fcntl(file.fd, F_SETFL, fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
     file.filled = file.next = 0;
     return true;
@@ -118,11 +124,16 @@ bool openFile(const char* name) {
 
 int32_t fileLength() {
     struct stat about {};
-    if (fstat(file.fd, &about) != 0 || !S_ISREG(about.st_mode) || about.st_size > 0x7FFFFFFF) return -1;
-    return static_cast<int32_t>(about.st_size);
+    int32_t length = -1;
+    if (fstat(file.fd, &about) == 0 && S_ISREG(about.st_mode) && about.st_size <= 0x7FFFFFFF) {
+        length = static_cast<int32_t>(about.st_size);
+    }
+    errorHint::noteLength(length);
+    return length;
 }
 
 void seekFile(uint32_t position) {
+    errorHint::noteRecord(position);  // only a record is sought
     lseek(file.fd, static_cast<off_t>(position), SEEK_SET);
     file.filled = file.next = 0;
 }
@@ -146,6 +157,7 @@ void closeAllFiles() {
 
 void endProcess(uint8_t code) {
     terminal::restore();
+    errorHint::write();
     _exit(exitCodeAfterOutput(code));
 }
 

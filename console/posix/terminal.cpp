@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "console/platform.h"
+#include "console/posix/video_colour.h"
 #include "console/posix/write_all.h"
 
 namespace terminal {
@@ -28,6 +29,7 @@ struct TerminalState {
     int fd = -1;              // /dev/tty, or -1
     bool dumb = false;        // TERM=dumb: no escape sequences at all
     bool noColour = false;    // NO_COLOR set
+    bool light = false;       // a light background (TAVIR_BACKGROUND, COLORFGBG)
     termios saved{};          // as found
     termios raw{};            // as used during the run
     bool rawSet = false;
@@ -143,6 +145,7 @@ void begin() {
     state.dumb = term != nullptr && strcmp(term, "dumb") == 0;
     const char* noColour = getenv("NO_COLOR");
     state.noColour = noColour != nullptr && *noColour != '\0';  // set and not empty
+    state.light = backgroundIsLight(getenv("TAVIR_BACKGROUND"), getenv("COLORFGBG"));
     if (!drawsOnTerminal()) return;
     state.fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (state.fd < 0) return;
@@ -185,6 +188,11 @@ bool escapes() {
 
 bool colourOutput() {
     return escapes() && !state.noColour;
+}
+
+bool lightBackground() {
+    begin();
+    return state.light;
 }
 
 int columns() {

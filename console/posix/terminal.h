@@ -15,6 +15,7 @@ void begin();
 bool hasTerminal();   // the run draws on the controlling terminal; else plain text on the standard streams
 bool escapes();       // escape sequences may be sent: a terminal, and TERM is not dumb
 bool colourOutput();  // colours wanted: escapes, and NO_COLOR unset or empty
+bool lightBackground();  // the terminal's background is light (video_colour.h says how it is told)
 int columns();        // terminal width, 80 when unknown
 int rows();
 

@@ -10,7 +10,7 @@
 // switch; a test holds the two together.
 const char usageText[] =
     "usage: tavir [switch ...]\n"
-    "       tavir --help | --version\n"
+    "       tavir -h | --help | --version\n"
     "\n"
     "Shows today's feast and a devotional message chosen by the church year,\n"
     "a random message after a key press, or, with no switch, the help pages.\n"
@@ -44,6 +44,11 @@ const char usageText[] =
     "  --search WORD...       the messages that hold all the words, and their days\n"
     "                         (tavir --search Zacchaeus)\n"
     "\n"
+    "To a file or a pipe, standard output gets the text alone, and errors go to\n"
+    "standard error; after an error, a line on standard error says what was\n"
+    "wrong. A terminal narrower than 80 columns gets its lines folded. For a\n"
+    "light background set TAVIR_BACKGROUND=light, where COLORFGBG does not tell.\n"
+    "\n"
     "Without /F, TAVIR.DAT is looked for in the current folder, then in\n"
     "$XDG_CONFIG_HOME/tavir (or ~/.config/tavir), the place of your own set,\n"
     "where no install writes, then in the program's own folder, then in\n"
@@ -52,7 +57,7 @@ const char usageText[] =
 int answerUsageWords(int argc, char** argv) {
     if (argc != 2) return -1;
     const char* answer = nullptr;
-    if (strcmp(argv[1], "--help") == 0) answer = usageText;
+    if (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0) answer = usageText;
     else if (strcmp(argv[1], "--version") == 0) answer = "tavir " TAVIR_VERSION "\n";
     else return -1;
     return writeAll(STDOUT_FILENO, answer, strlen(answer)) ? 0 : 1;

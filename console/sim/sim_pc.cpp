@@ -114,6 +114,7 @@ void setCursor(uint8_t page, uint8_t row, uint8_t column) {
 
 void writeCell(uint8_t page, uint8_t character, uint8_t attribute) {
     CursorPosition at = pc().cursor[page % SimPc::pages];
+    pc().written[pc().outputKind] += static_cast<char>(character);
     // Columns past the right edge are accepted and show nothing.
     if (at.row < SimPc::rows && at.column < SimPc::columns) {
         pc().cells[page % SimPc::pages][at.row][at.column] = SimCell{character, attribute};
@@ -123,6 +124,7 @@ void writeCell(uint8_t page, uint8_t character, uint8_t attribute) {
 void teletype(uint8_t character) {
     CursorPosition& at = pc().cursor[pc().activePage];
     if (character == lineFeed) {
+        pc().written[pc().outputKind] += '\n';
         // A cursor past the last column moves on to the next row as well,
         // as it does under DOSBox's BIOS: two rows in all.
         int down = at.column >= SimPc::columns ? 2 : 1;
@@ -243,6 +245,11 @@ int16_t readByte() {
 void closeAllFiles() {
     ++pc().filesClosed;
     pc().fileOpen = false;
+}
+
+void markOutput(Output kind, const char* subject) {
+    pc().outputKind = kind;
+    if (subject != nullptr) pc().errorSubject = subject;
 }
 
 void endProcess(uint8_t code) {

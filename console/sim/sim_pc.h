@@ -75,6 +75,11 @@ public:
     uint32_t filePosition = 0;
     uint32_t bytesReadFromFile = 0;
     std::string openedName;
+    // Each character written (a line break as '\n'), under the kind of output
+    // the program had marked, and the last error's subject.
+    std::map<platform::Output, std::string> written;
+    platform::Output outputKind = platform::Output::text;
+    std::string errorSubject;
     platform::TimeOfDay endClock{};  // the clock when the process ended
     int exitCode = -1;
 

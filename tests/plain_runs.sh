@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Plain output, one table: each error and each prompt, once with the keys
+# from a file (no terminal at all) and once with the keys typed at a
+# terminal (tmux) while standard output and standard error go to files.
+# Each case states what standard output holds, what standard error holds
+# and the exit code; the prompts show on the keys' terminal and nowhere else.
+# Usage: plain_runs.sh BUILD_DIR
+set -uo pipefail
+
+build=$(cd "$1" && pwd)
+program="$build/tavir"
+source "$(dirname "$0")/script_helpers.sh"
+socket="tavir-plain-$$"
+trap 'tmux -L "$socket" kill-server 2>/dev/null; sleep 0.2; rm -rf "$work"' EXIT
+export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+cd "$work" || exit 1
+cp "$build/TAVIR.DAT" .
+head -c 100 TAVIR.DAT > short.dat
+head -c "$(stat -c %s TAVIR.DAT)" /dev/zero > zero.dat  # the right length, no record in it
+
+# Every message as the program writes it, by its checksum, to tell which
+# one a run showed.
+mkdir shown
+declare -A messages
+for n in $(seq 0 270); do
+  "$build/tavir-data" show "$n" TAVIR.DAT > "shown/$n.txt"
+  [ "$n" -ge 2 ] && messages[$(md5sum < "shown/$n.txt")]=$n
+done
+{ cat shown/0.txt; echo; cat shown/1.txt; } > help.txt
+"$program" --help > usage.txt
+
+# Whether file $1 is one message, between the text $2 before it and $3 after it.
+one_message() {
+  local text prefix=$2 suffix=$3
+  text=$(cat "$1"; echo .)
+  text=${text%.}
+  [[ $text == "$prefix"* && $text == *"$suffix" ]] || return 1
+  text=${text#"$prefix"}
+  text=${text%"$suffix"}
+  [ -n "${messages[$(printf '%s' "$text" | md5sum)]:-}" ]
+}
+
+# What standard output must hold: nothing, the help pages, the usage text,
+# one message, or the Christmas title, a message and the greeting of John.
+stdout_is() {
+  case $1 in
+    empty) [ ! -s out.txt ] ;;
+    help) cmp -s out.txt help.txt ;;
+    usage) cmp -s out.txt usage.txt ;;
+    message) one_message out.txt "" "" ;;
+    christmas) one_message out.txt $'Christmas Day.\n\n' $'\nPeace be with you, John.\n' ;;
+  esac
+}
+
+long_name=$(printf 'n%.0s' $(seq 20))
+long_file=$(printf 'f%.0s' $(seq 79))
+hint_word() { echo "tavir: bad switch '$1'; tavir --help lists the switches"; }
+years_hint="tavir: /M /Y gives the church year of any year from 1583 to 9999"
+
+# name | words | keys in the file | keys typed (tmux send-keys) | standard output |
+# standard error (a pattern; \n a line break) | exit code | prompt on the terminal
+cases=(
+  "help pages|||x Enter|help||0|Press any key to proceed"
+  "keypress|/M /D /I||x Enter|message||0|Type any key to display message"
+  "name prompt|/M /T2000-12-25 /I !L|john\n|john Enter|christmas||0|What is your name? "
+  "key wait|/M /T2000-12-25 /W !Ljohn|x|x Enter|christmas||0|"
+  "-h|-h|||usage||0|"
+  "bad switch|/h|||empty|Invalid Parameter\n$(hint_word /h)\n|1|"
+  "a name prompt, then a bad switch|!L /M/Y|john\n|john Enter|empty|Invalid Parameter\n$(hint_word /M/Y)\n|1|What is your name? "
+  "file name too long|/F$long_file /X|||empty|File name must be less than 80 characters\n\nInvalid Parameter\n$(hint_word "/F$long_file")\n|1|"
+  "name too long|!L$long_name|||empty|Name must be less than 20 characters\n\nInvalid Parameter\n$(hint_word "!L$long_name")\n|1|"
+  "no message file|/M /Y /I /Fnope.dat|||empty|Unable to open message file\ntavir: no message file at 'nope.dat'\n|1|"
+  "a folder as message file|/M /Y /I /F.|||empty|Unable to open message file\ntavir: no message file at '.' (Is a directory)\n|1|"
+  "message file too short|/M /Y /I /Fshort.dat|||empty|Message file data error\ntavir: 'short.dat' is 100 bytes long, not 63678\n|1|"
+  "damaged record|/M /D /I /Fzero.dat|x|x Enter|empty|Message file data error\ntavir: 'zero.dat': the record at byte [0-9]* is damaged\n|1|Type any key to display message"
+  "outside the tables' years|/M /T2014-01-01|||empty|The TAVIR 1.0 calendar only works from 1993 to 2013.\nTry using the /D option.\n$years_hint\n|1|"
+  "outside the computed years|/M /Y /T1500-06-01|||empty|The TAVIR calendar only works from 1583 to 9999.\nTry using the /D option.\n|1|"
+)
+prompts=("Press any key to proceed" "Type any key to display message" "What is your name?" "Type any key to resume")
+
+# Checks the run's three results against the case; $1 names the run.
+verdict() {
+  local run=$1 rc_found=$2 p err pattern
+  stdout_is "$expected_out" || fail "$run: standard output is not '$expected_out': $(head -c 300 out.txt)"
+  err=$(cat err.txt; echo .)
+  # shellcheck disable=SC2059 # the expected text holds its line breaks as \n
+  pattern=$(printf "${expected_err//%/%%}"; echo .)
+  # shellcheck disable=SC2053 # the expected text is a pattern
+  [[ ${err%.} == ${pattern%.} ]] || fail "$run: standard error: $(cat err.txt)"
+  [ "$rc_found" = "$expected_rc" ] || fail "$run: exit code $rc_found, not $expected_rc"
+  for p in "${prompts[@]}"; do
+    ! grep -qF "$p" out.txt err.txt || fail "$run: a prompt in the output: $p"
+  done
+}
+
+# Keys from a file, and no terminal: no prompt anywhere.
+for row in "${cases[@]}"; do
+  IFS='|' read -r name words keys _ expected_out expected_err expected_rc _ <<< "$row"
+  printf "${keys}" > keys.txt
+  # shellcheck disable=SC2086 # the words are split as a shell splits them
+  setsid "$program" $words < keys.txt > out.txt 2> err.txt
+  verdict "$name, keys from a file" $?
+done
+
+# Keys typed at a terminal, standard output and standard error to files.
+tm() { tmux -L "$socket" "$@"; }
+screen() { tm capture-pane -t run -p; }
+wait_for() {
+  for _ in $(seq 300); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+tm -f /dev/null new-session -d -s keep "sleep 600"
+for row in "${cases[@]}"; do
+  IFS='|' read -r name words _ typed expected_out expected_err expected_rc prompt <<< "$row"
+  tm kill-session -t run 2>/dev/null
+  tm new-session -d -s run -x 80 -y 25 "env -i PATH=$PATH TERM=xterm-256color LANG=C.UTF-8 HOME=$work ASAN_OPTIONS=$ASAN_OPTIONS bash --norc --noprofile"
+  tm send-keys -t run "cd $work && PS1='$ ' && clear && echo READY\"\"MARK" Enter
+  wait_for READYMARK || fail "$name: no shell"
+  rm -f rc.txt
+  tm send-keys -t run "clear; $program ${words//!/\\!} > out.txt 2> err.txt; echo \$? > rc.txt; echo RUN\"\"DONE" Enter
+  if [ -n "$prompt" ]; then
+    wait_for "${prompt% }" || fail "$name, keys typed: the prompt is not on the terminal"
+  fi
+  # shellcheck disable=SC2086 # one send-keys argument a word
+  [ -n "$typed" ] && sleep 0.2 && tm send-keys -t run $typed
+  wait_for RUNDONE || fail "$name, keys typed: the run does not end"
+  verdict "$name, keys typed" "$(cat rc.txt 2>/dev/null)"
+  for p in "${prompts[@]}"; do
+    [ "$p" = "${prompt% }" ] || ! screen | grep -qF "$p" || fail "$name, keys typed: '$p' on the terminal"
+  done
+done
+
+finish "plain output: each error and prompt, keys from a file and from a terminal"
