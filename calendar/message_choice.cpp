@@ -1,10 +1,9 @@
-// The feast titles and the random choice of a message, from today's range
-// or from every message but the help pages.
+// The random choice of a message, from today's range or from every
+// message but the help pages.
 #include "calendar/message_choice.h"
 
 #include "calendar/classify.h"
 #include "calendar/random.h"
-#include "console/screen.h"
 #include "data/day_kind_table.h"
 #include "data/message_tables.h"
 
@@ -26,15 +25,6 @@ int16_t dayMessageFor(uint16_t kind, uint16_t r) {
 
 int16_t anyMessageFor(uint16_t r) {
     return scaleToRange(helpPageCount, static_cast<uint16_t>(messageIndexSize - helpPageCount), r);
-}
-
-// The eve titles go by the date, not the day kind: 24 and 31 December both
-// classify as the Christmas season, which has no title of its own.
-void printDayTitle() {
-    uint16_t title = DayTitles.dayKindTitle[dayKind];
-    if (title != noTitle) putString(&DayTitles.text[title]);
-    if (today.month == 12 && today.day == 24) putString(&DayTitles.text[DayTitles.christmasEve]);
-    if (today.month == 12 && today.day == 31) putString(&DayTitles.text[DayTitles.newYearsEve]);
 }
 
 int16_t chooseDayMessage() {

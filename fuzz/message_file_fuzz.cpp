@@ -24,7 +24,7 @@ namespace {
 int16_t shownNumber = 0;
 
 void openAndShow() {
-    openMessageFile();
+    openMessageFile("TAVIR.DAT", false);
     showMessage(shownNumber);
 }
 

@@ -2,7 +2,6 @@
 // record at a time, each word rendered as soon as its number is read.
 #include "messages/message_file.h"
 
-#include "app/settings.h"
 #include "console/exit.h"
 #include "console/platform.h"
 #include "console/screen.h"
@@ -22,10 +21,9 @@ constexpr int16_t highestWordNumber = wordTableSize - 1;
 
 }  // namespace
 
-void openMessageFile() {
+void openMessageFile(const char* name, bool named) {
     // The current folder first; the backend's other places only for the default name.
-    bool opened = platform::openFile(settings.messageFileName) ||
-                  (settings.messageFileNamed == 0 && platform::openFileInOtherPlaces(settings.messageFileName));
+    bool opened = platform::openFile(name) || (!named && platform::openFileInOtherPlaces(name));
     if (!opened) {
         putString("Unable to open message file\n");
         exitProgram(1);

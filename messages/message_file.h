@@ -12,6 +12,8 @@ extern int16_t bytesRead;  // bytes of word numbers consumed in the message bein
 // provides it (the built-in tables, or a test's fixture).
 extern const MessageIndexEntry* activeMessageIndex;
 
-void openMessageFile();
+// Opens the file of that name and checks its length. A name the user gave
+// (named, with /F) is tried as it is; the default name in the other places too.
+void openMessageFile(const char* name, bool named);
 void showMessage(int16_t number);
 int16_t readWordNumber();
