@@ -2,6 +2,7 @@
 #include "app/run.h"
 
 #include "app/settings.h"
+#include "app/today.h"
 #include "calendar/classify.h"
 #include "calendar/message_choice.h"
 #include "calendar/random.h"
@@ -103,7 +104,7 @@ void startUp(int argc, char** argv) {
     platform::markOutput(platform::Output::text);
     seedRandom(clockSeed());
     parseSwitches(argc, argv);
-    openMessageFile();
+    openMessageFile(settings.messageFileName, settings.messageFileNamed == 1);
     if (settings.messageMode == 1 && settings.dateMode == 1) classifyToday();
 }
 

@@ -1,18 +1,13 @@
-// Today's place in the liturgical year. The date is read once, the year is
-// checked, and the day is sorted into a day kind: first its season, then a
-// feast of fixed date over the season, then a movable feast over both.
+// Today's place in the liturgical year. The year is checked, and the day is
+// sorted into a day kind: first its season, then a feast of fixed date over
+// the season, then a movable feast over both.
 //
 // By default the calendar is that of the built-in tables, 1993 to 2013.
-// With /Y it is the computed calendar of 1583 to 9999; with /T the day given
-// stands in for today.
+// With /Y it is the computed calendar of 1583 to 9999.
 #include "calendar/classify.h"
 
-#include "app/settings.h"
 #include "calendar/church_year.h"
 #include "calendar/day_kind_rules.h"
-#include "console/exit.h"
-#include "console/platform.h"
-#include "console/screen.h"
 #include "data/calendar_tables.h"
 
 constinit Today today;
@@ -20,38 +15,27 @@ constinit int16_t dayNumber = 0;
 constinit int16_t yearIndex = 0;
 constinit uint16_t dayKind = 0;
 
-namespace {
-
-[[noreturn]] void endOutsideTheCalendar(platform::Output kind, const char* message) {
-    platform::markOutput(kind);
-    putString(message);
-    putString("Try using the /D option.\n");
-    exitProgram(1);
-}
-
-}  // namespace
-
-void classifyToday() {
-    platform::Date date = settings.dateGiven == 1 ? settings.givenDate : platform::getDate();
-    today.year = date.year;
-    today.month = date.month;
-    today.day = date.day;
-
-    if (settings.anyYear == 1) {
-        if (today.year < firstChurchYear || today.year > lastChurchYear) {
-            endOutsideTheCalendar(platform::Output::computedYears, anyYearCalendarMessage);
+Classification classifyDay(const platform::Date& date, bool computedCalendar) {
+    Classification result;
+    if (computedCalendar) {
+        if (date.year < firstChurchYear || date.year > lastChurchYear) {
+            result.outside = OutsideTheCalendar::computedYears;
+            return result;
         }
         // yearIndex indexes the tables alone, so the computed calendar leaves it at 0.
-        dayNumber = dayOfYear(today.year, today.month, today.day);
-        dayKind = classifyDate(today.year, today.month, today.day);
-        return;
+        result.dayNumber = dayOfYear(date.year, date.month, date.day);
+        result.dayKind = classifyDate(date.year, date.month, date.day);
+        return result;
     }
 
-    if (today.year < firstCalendarYear || today.year > lastCalendarYear) {
-        endOutsideTheCalendar(platform::Output::tableYears, "The TAVIR 1.0 calendar only works from 1993 to 2013.\n");
+    if (date.year < firstCalendarYear || date.year > lastCalendarYear) {
+        result.outside = OutsideTheCalendar::tableYears;
+        return result;
     }
     // Within the tables' years the Gregorian leap rule is that of every fourth year.
-    dayNumber = dayOfYear(today.year, today.month, today.day);
-    yearIndex = static_cast<int16_t>(today.year - firstCalendarYear);
-    dayKind = dayKindOf(today.month, today.day, dayNumber, EasterTable[yearIndex], AdventTable[yearIndex]);
+    result.dayNumber = dayOfYear(date.year, date.month, date.day);
+    result.yearIndex = static_cast<int16_t>(date.year - firstCalendarYear);
+    result.dayKind = dayKindOf(date.month, date.day, result.dayNumber, EasterTable[result.yearIndex],
+                               AdventTable[result.yearIndex]);
+    return result;
 }

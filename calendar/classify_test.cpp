@@ -1,30 +1,23 @@
-// Dates and the day kinds they classify as, on the simulated PC.
+// Dates and the day kinds they classify as, and the years outside each calendar.
 #include "calendar/classify.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "app/run.h"
 #include "calendar/church_year.h"
-#include "tests/harness/sim_run.h"
 #include "data/calendar_tables.h"
-#include "data/message_tables.h"
 
 namespace {
 
 struct Classified {
-    int rc;
+    OutsideTheCalendar outside;
     int kind;
     int number;
 };
 
+// In the calendar of the tables, as without /Y.
 Classified classifyOn(int16_t year, uint8_t month, uint8_t day) {
-    SimRun pc;
-    pc.date = {year, month, day};
-    int rc = pc.call([] { classifyToday(); });
-    return {rc, dayKind, dayNumber};
+    Classification c = classifyDay({year, month, day}, false);
+    return {c.outside, c.dayKind, c.dayNumber};
 }
 
 struct DateCase {
@@ -96,7 +89,7 @@ const DateCase dateCases[] = {
 TEST(Classify, DatesGiveTheirDayKinds) {
     for (const DateCase& c : dateCases) {
         Classified got = classifyOn(c.year, c.month, c.day);
-        EXPECT_EQ(got.rc, -1) << c.day << "/" << int(c.month) << "/" << c.year;
+        EXPECT_EQ(got.outside, OutsideTheCalendar::no) << c.day << "/" << int(c.month) << "/" << c.year;
         EXPECT_EQ(got.kind, c.kind) << c.day << "/" << int(c.month) << "/" << c.year << ": " << c.why;
     }
 }
@@ -118,13 +111,9 @@ TEST(Classify, DayNumbersCountTheLeapDay) {
 }
 
 TEST(Classify, YearIndexPicksTheYearsRow) {
-    SimRun pc;
-    pc.date = {2013, 6, 1};
-    ASSERT_EQ(pc.call([] { classifyToday(); }), -1);
-    EXPECT_EQ(yearIndex, 20);
-    EXPECT_EQ(today.year, 2013);
-    EXPECT_EQ(today.month, 6);
-    EXPECT_EQ(today.day, 1);
+    EXPECT_EQ(classifyDay({2013, 6, 1}, false).yearIndex, 20);
+    EXPECT_EQ(classifyDay({1993, 1, 1}, false).yearIndex, 0);
+    EXPECT_EQ(classifyDay({2013, 6, 1}, true).yearIndex, 0);  // the computed calendar needs no row
 }
 
 // Over every day of every year: each movable feast falls exactly once a
@@ -141,10 +130,12 @@ TEST(Classify, EveryDayOfEveryYear) {
             int days = length[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0);
             for (uint8_t day = 1; day <= days; ++day) {
                 Classified got = classifyOn(year, month, day);
-                ASSERT_EQ(got.rc, -1);
+                ASSERT_EQ(got.outside, OutsideTheCalendar::no);
                 ASSERT_GE(got.kind, 0);
                 ASSERT_LT(got.kind, 47);
-                ASSERT_EQ(classifyDate(year, month, day), got.kind) << day << "/" << int(month) << "/" << year;
+                Classification computed = classifyDay({year, month, day}, true);
+                ASSERT_EQ(computed.dayKind, got.kind) << day << "/" << int(month) << "/" << year;
+                ASSERT_EQ(computed.dayNumber, got.number) << day << "/" << int(month) << "/" << year;
                 ++seen[got.kind];
             }
         }
@@ -158,42 +149,29 @@ TEST(Classify, EveryDayOfEveryYear) {
     EXPECT_EQ(displaced, 9);
 }
 
-const char yearMessage[] =
-    "The TAVIR 1.0 calendar only works from 1993 to 2013.\n"
-    "Try using the /D option.\n";
-
-TEST(Classify, YearsOutsideTheTablesEndTheRun) {
-    const platform::Date outside[] = {{1992, 12, 31}, {2014, 1, 1}, {1980, 1, 1}, {2099, 6, 15}};
-    for (const platform::Date& date : outside) {
-        SimRun pc;
-        pc.date = date;
-        EXPECT_EQ(pc.call([] { classifyToday(); }), 1) << date.year;
-        EXPECT_EQ(pc.screen(), yearMessage) << pc.describe();
+// Each calendar refuses the years on either side of its own, and only those.
+TEST(Classify, YearsOutsideTheCalendarAreRefused) {
+    using enum OutsideTheCalendar;
+    struct YearCase {
+        int16_t year;
+        bool computed;
+        OutsideTheCalendar outside;
+    } cases[] = {
+        {1992, false, tableYears}, {1993, false, no},          {2013, false, no},
+        {2014, false, tableYears}, {1980, false, tableYears},  {2099, false, tableYears},
+        {1582, true, computedYears}, {1583, true, no},         {1992, true, no},
+        {2014, true, no},          {9999, true, no},           {10000, true, computedYears},
+    };
+    for (const YearCase& c : cases) {
+        Classification got = classifyDay({c.year, 1, 1}, c.computed);
+        EXPECT_EQ(got.outside, c.outside) << c.year << (c.computed ? " computed" : " tables");
+        if (c.outside != no) {
+            EXPECT_EQ(got.dayKind, 0);
+            EXPECT_EQ(got.dayNumber, 0);
+        } else {
+            EXPECT_EQ(got.dayNumber, 1) << c.year;
+        }
     }
-}
-
-// The year is checked in dated-message mode alone: keypress mode works in
-// any year. Start-up here runs up to the classification with a message file
-// of the right length.
-TEST(Classify, OnlyDatedModeChecksTheYear) {
-    SimRun pc;
-    pc.date = {1992, 12, 31};
-    pc.files["TAVIR.DAT"] = std::vector<uint8_t>(messageFileLength, 0);
-
-    EXPECT_EQ(pc.call([] {
-        static char name[] = "TAVIR", m[] = "/M", d[] = "/D";
-        static char* argv[] = {name, m, d, nullptr};
-        startUp(3, argv);
-    }), -1) << pc.describe();
-    EXPECT_EQ(pc.screen().find("calendar only works"), std::string::npos) << pc.describe();
-
-    pc.clearPage(pc.activePage);
-    EXPECT_EQ(pc.call([] {
-        static char name[] = "TAVIR", m[] = "/M";
-        static char* argv[] = {name, m, nullptr};
-        startUp(2, argv);
-    }), 1) << pc.describe();
-    EXPECT_NE(pc.screen().find(yearMessage), std::string::npos) << pc.describe();
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
-// The feast titles and the random choice of a message, from today's range
-// or from every message but the help pages, and the choice by the date.
+// The choice of a message: at random from today's range or from every
+// message but the help pages, or by the date.
 #include "calendar/message_choice.h"
 
 #include "calendar/church_year.h"
 #include "calendar/classify.h"
 #include "calendar/random.h"
-#include "console/screen.h"
 #include "data/day_kind_table.h"
+#include "data/message_index.h"
 #include "data/message_tables.h"
-#include "messages/message_file.h"
 
 namespace {
 
@@ -52,15 +51,6 @@ int16_t dateMessageFor(uint16_t kind, uint32_t serial) {
         --slot;
     }
     return n;
-}
-
-// The eve titles go by the date, not the day kind: 24 and 31 December both
-// classify as the Christmas season, which has no title of its own.
-void printDayTitle() {
-    uint16_t title = DayTitles.dayKindTitle[dayKind];
-    if (title != noTitle) putString(&DayTitles.text[title]);
-    uint16_t eve = eveTitleOf(today.month, today.day);
-    if (eve != noTitle) putString(&DayTitles.text[eve]);
 }
 
 int16_t chooseDayMessage() {

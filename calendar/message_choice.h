@@ -1,9 +1,8 @@
-// The feast titles and the choice of a message: at random, or by the date.
+// The choice of a message: at random, or by the date.
 #pragma once
 
 #include <stdint.h>
 
-void printDayTitle();
 int16_t chooseDayMessage();
 int16_t chooseAnyMessage();
 int16_t chooseDateMessage();  // /S: today's message by the date alone, drawing nothing

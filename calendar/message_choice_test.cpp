@@ -1,18 +1,17 @@
-// The scaling of a random number onto a range of messages, and the titles
-// that come before a dated message.
+// The scaling of a random number onto a range of messages.
 #include "calendar/message_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calendar/church_year.h"
 #include "calendar/classify.h"
 #include "calendar/random.h"
-#include "tests/harness/sim_run.h"
 #include "data/day_kind_table.h"
-#include "messages/message_file.h"
+#include "data/message_index.h"
 
 namespace {
 
@@ -127,78 +126,6 @@ TEST(MessageChoice, ChoicesDrawOneNumber) {
     EXPECT_EQ(chooseDayMessage(), 143 + 52 * 346 / 32768);
     EXPECT_EQ(chooseAnyMessage(), 2 + 269 * 130 / 32768);
     EXPECT_EQ(nextRandom(), 10982);
-}
-
-// ---- Titles on the simulated PC ---------------------------------------------
-
-struct TitleCase {
-    platform::Date date;
-    const char* screen;
-};
-
-TEST(DayTitle, PrintedBeforeTheMessage) {
-    const TitleCase cases[] = {
-        {{2008, 12, 25}, "Christmas Day.\n"},
-        {{2008, 12, 24}, "Christmas Eve.\n"},
-        {{2008, 12, 31}, "New Year's Eve.\n"},
-        {{2008, 11, 30}, "Advent Sunday.\n"},
-        {{2011, 4, 24}, "Easter Sunday.\n"},
-        {{1993, 1, 1}, "The Naming and Circumcision of our Lord Jesus Christ.\n"},
-        {{2008, 12, 8}, ""},  // Advent, a season
-        {{2008, 7, 22}, ""},  // Trinity season
-        {{2008, 1, 3}, ""},   // Christmas season
-    };
-    for (const TitleCase& c : cases) {
-        SimRun pc;
-        pc.date = c.date;
-        ASSERT_EQ(pc.call([] {
-            classifyToday();
-            printDayTitle();
-        }), -1);
-        EXPECT_EQ(pc.screen(), c.screen) << pc.describe();
-    }
-}
-
-// A title ends in two line breaks: the message begins after a blank row, at
-// the start of its line.
-TEST(DayTitle, EndsWithABlankLine) {
-    SimRun pc;
-    pc.date = {2008, 12, 25};
-    ASSERT_EQ(pc.call([] {
-        classifyToday();
-        printDayTitle();
-    }), -1);
-    EXPECT_EQ(pc.cursorNow().row, 2);
-    EXPECT_EQ(pc.cursorNow().column, 0);
-}
-
-// Every titled day kind prints its own title.
-TEST(DayTitle, EveryFeastHasItsTitle) {
-    for (uint16_t kind = 0; kind < dayKindCount; ++kind) {
-        SimRun pc;
-        static uint16_t chosen;
-        chosen = kind;
-        ASSERT_EQ(pc.call([] {
-            dayKind = chosen;
-            printDayTitle();
-        }), -1);
-        uint16_t offset = DayTitles.dayKindTitle[kind];
-        std::string expected;
-        if (offset != noTitle) {
-            expected = &DayTitles.text[offset];
-            expected.resize(expected.size() - 1);  // the screen shows one blank row less
-        }
-        EXPECT_EQ(pc.screen(), expected) << "kind " << kind;
-    }
-}
-
-TEST(DayTitle, TitleTexts) {
-    EXPECT_STREQ(&DayTitles.text[DayTitles.dayKindTitle[26]], "Saint John The Baptist's Day.\n\n");
-    EXPECT_STREQ(&DayTitles.text[DayTitles.dayKindTitle[33]], "Saint Michael's and All Angels' Day.\n\n");
-    EXPECT_STREQ(&DayTitles.text[DayTitles.dayKindTitle[46]], "The Innocents' Day.\n\n");
-    EXPECT_EQ(DayTitles.dayKindTitle[43], noTitle);
-    EXPECT_STREQ(&DayTitles.text[DayTitles.christmasEve], "Christmas Eve.\n\n");
-    EXPECT_STREQ(&DayTitles.text[DayTitles.newYearsEve], "New Year's Eve.\n\n");
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ uint32_t calendarSeconds();  // a count of seconds of the current time
 
 bool openFile(const char* name);  // for binary reading; false when it cannot be opened
 // When no file was named and the default one is not in the current folder:
-// opens a file of this name from the backend's own further places (where the
-// program is installed, a user's data folder), the first that opens.
+// opens a file of this name from the backend's own further places (a user's
+// own set, where the program is installed), the first that opens.
 bool openFileInOtherPlaces(const char* name);
 int32_t fileLength();             // of the open file; -1 when it cannot be told
 void seekFile(uint32_t position);  // from the start of the file; the outcome is not reported

@@ -27,7 +27,7 @@ int16_t shownNumber = 0;
 std::vector<int> toolWords;
 
 void openAndShow() {
-    openMessageFile();
+    openMessageFile("TAVIR.DAT", false);
     showMessage(shownNumber);
 }
 

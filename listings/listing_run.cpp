@@ -36,7 +36,7 @@ void refuseListingValue(const char* word) {
 
 void openListingMessages() {
     platform::Output kind;
-    if (const char* problem = tryOpenMessageFile(kind)) {
+    if (const char* problem = tryOpenMessageFile(settings.messageFileName, settings.messageFileNamed == 1, kind)) {
         endListingRun(kind, kind == platform::Output::noMessageFile ? settings.messageFileName : nullptr, problem);
     }
     // A record found damaged while it is read ends the run from inside the

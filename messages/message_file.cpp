@@ -2,7 +2,6 @@
 // record at a time, each word rendered as soon as its number is read.
 #include "messages/message_file.h"
 
-#include "app/settings.h"
 #include "console/exit.h"
 #include "console/platform.h"
 #include "console/screen.h"
@@ -25,10 +24,9 @@ constexpr char dataErrorText[] = "Message file data error\n";
 
 }  // namespace
 
-const char* tryOpenMessageFile(platform::Output& kind) {
+const char* tryOpenMessageFile(const char* name, bool named, platform::Output& kind) {
     // The current folder first; the backend's other places only for the default name.
-    bool opened = platform::openFile(settings.messageFileName) ||
-                  (settings.messageFileNamed == 0 && platform::openFileInOtherPlaces(settings.messageFileName));
+    bool opened = platform::openFile(name) || (!named && platform::openFileInOtherPlaces(name));
     if (!opened) {
         kind = platform::Output::noMessageFile;
         return "Unable to open message file\n";
@@ -41,10 +39,10 @@ const char* tryOpenMessageFile(platform::Output& kind) {
     return nullptr;
 }
 
-void openMessageFile() {
+void openMessageFile(const char* name, bool named) {
     platform::Output kind;
-    if (const char* problem = tryOpenMessageFile(kind)) {
-        platform::markOutput(kind, kind == platform::Output::noMessageFile ? settings.messageFileName : nullptr);
+    if (const char* problem = tryOpenMessageFile(name, named, kind)) {
+        platform::markOutput(kind, kind == platform::Output::noMessageFile ? name : nullptr);
         putString(problem);
         exitProgram(1);
     }
@@ -65,10 +63,6 @@ void showMessage(int16_t number) {
         if (word < 0 || word > highestWordNumber) messageFileDataError();
         renderWord(word);
     }
-}
-
-bool repeatsTheMessageBelow(int16_t number) {
-    return number > 0 && activeMessageIndex[number].fileOffset == activeMessageIndex[number - 1].fileOffset;
 }
 
 int16_t readWordNumber() {

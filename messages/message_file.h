@@ -5,21 +5,18 @@
 #include <stdint.h>
 
 #include "console/platform.h"
+#include "data/message_index.h"
 #include "data/message_tables.h"
 
 extern int16_t bytesRead;  // bytes of word numbers consumed in the message being shown
 
-// The index that showMessage seeks through, defined with the data that
-// provides it (the built-in tables, or a test's fixture).
-extern const MessageIndexEntry* activeMessageIndex;
 
-void openMessageFile();
+// Opens the file of that name and checks its length. A name the user gave
+// (named, with /F) is tried as it is; the default name in the other places too.
+void openMessageFile(const char* name, bool named);
 // Opens and checks the file as openMessageFile does, but returns the error
 // text instead of ending the run: null when the file is open and sound;
 // otherwise `kind` says which error it is.
-const char* tryOpenMessageFile(platform::Output& kind);
+const char* tryOpenMessageFile(const char* name, bool named, platform::Output& kind);
 void showMessage(int16_t number);
-// Whether message `number` shows the same record as the number below it,
-// so that it has no text of its own.
-bool repeatsTheMessageBelow(int16_t number);
 int16_t readWordNumber();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "console/platform.h"
 #include "console/screen.h"
 #include "tests/harness/sim_run.h"
@@ -81,10 +80,15 @@ void installFixture(SimRun& pc, const MessageFileBuilder& builder, size_t length
     fixtureIndex = builder.index();
 }
 
+// The default name, as a run without /F opens it.
+void openTheDefault() {
+    openMessageFile("TAVIR.DAT", false);
+}
+
 void openAndShow() {
     activeDictionary = numberDictionary();
     activeMessageIndex = fixtureIndex.data();
-    openMessageFile();
+    openTheDefault();
     showMessage(messageToShow);
 }
 
@@ -104,7 +108,7 @@ TEST_P(MessageFileLength, OtherThanTheOneLengthIsADataError) {
     builder.add({1, 2, 3});
     SimRun pc;
     installFixture(pc, builder, GetParam());
-    EXPECT_EQ(pc.call(openMessageFile), 1);
+    EXPECT_EQ(pc.call(openTheDefault), 1);
     EXPECT_EQ(pc.row(0), dataError) << pc.describe();
     EXPECT_EQ(pc.bytesReadFromFile, 0u);
     EXPECT_EQ(pc.filesClosed, 1);
@@ -117,33 +121,26 @@ TEST(OpenMessageFile, AcceptsTheRightLengthAndLeavesTheFileOpen) {
     builder.add({1});
     SimRun pc;
     installFixture(pc, builder);
-    EXPECT_EQ(pc.call(openMessageFile), -1);
+    EXPECT_EQ(pc.call(openTheDefault), -1);
     EXPECT_TRUE(pc.fileOpen);
     EXPECT_EQ(pc.openedName, "TAVIR.DAT");
     EXPECT_EQ(pc.screen(), "");
 }
 
-TEST(OpenMessageFile, OpensTheFileNamedInTheSettings) {
+TEST(OpenMessageFile, OpensTheFileOfTheNameItIsGiven) {
     MessageFileBuilder builder;
     builder.add({1});
     SimRun pc;
     pc.files["OTHER.DAT"] = builder.file();
-    EXPECT_EQ(pc.call([] {
-        settings.messageFileName[0] = 'O';  // "OAVIR.DAT" does not exist
-        openMessageFile();
-    }), 1);
+    EXPECT_EQ(pc.call([] { openMessageFile("OAVIR.DAT", false); }), 1);  // no such file
     EXPECT_EQ(pc.row(0), "Unable to open message file");
-    EXPECT_EQ(pc.call([] {
-        const char name[] = "OTHER.DAT";
-        for (size_t i = 0; i < sizeof name; ++i) settings.messageFileName[i] = name[i];
-        openMessageFile();
-    }), -1);
+    EXPECT_EQ(pc.call([] { openMessageFile("OTHER.DAT", true); }), -1);
     EXPECT_EQ(pc.openedName, "OTHER.DAT");
 }
 
 TEST(OpenMessageFile, AMissingFileCannotBeOpened) {
     SimRun pc;
-    EXPECT_EQ(pc.call(openMessageFile), 1);
+    EXPECT_EQ(pc.call(openTheDefault), 1);
     EXPECT_EQ(pc.row(0), "Unable to open message file") << pc.describe();
     EXPECT_FALSE(pc.fileOpen);
 }
@@ -154,10 +151,11 @@ TEST(OpenMessageFile, TheDefaultNameIsLookedForInTheOtherPlacesAfterTheCurrentFo
     SimRun pc;
     pc.otherPlaces = {"first/", "second/"};
     pc.files["second/TAVIR.DAT"] = builder.file();
-    EXPECT_EQ(pc.call(openMessageFile), -1) << pc.describe();
+    EXPECT_EQ(pc.call([] { openMessageFile("TAVIR.DAT", true); }), 1) << "a named file, only where it is named";
+    EXPECT_EQ(pc.call(openTheDefault), -1) << pc.describe();
     EXPECT_EQ(pc.openedName, "second/TAVIR.DAT");
     pc.files["TAVIR.DAT"] = builder.file();
-    EXPECT_EQ(pc.call(openMessageFile), -1);
+    EXPECT_EQ(pc.call(openTheDefault), -1);
     EXPECT_EQ(pc.openedName, "TAVIR.DAT");
 }
 
@@ -211,7 +209,7 @@ TEST(ShowMessage, EveryCallSeeksFirst) {
     EXPECT_EQ(pc.call([] {
         activeDictionary = numberDictionary();
         activeMessageIndex = fixtureIndex.data();
-        openMessageFile();
+        openTheDefault();
         showMessage(1);
         putChar('|');
         showMessage(0);
@@ -277,7 +275,7 @@ TEST(ShowMessage, ABadMarkerIsFoundOnlyWhenItsMessageIsShown) {
     int after = builder.add({5, 6});
     SimRun pc;
     installFixture(pc, builder);
-    EXPECT_EQ(pc.call(openMessageFile), -1);  // the length is all that is checked at start
+    EXPECT_EQ(pc.call(openTheDefault), -1);  // the length is all that is checked at start
 
     EXPECT_EQ(show(pc, static_cast<int16_t>(before)), -1);
     EXPECT_EQ(pc.screen(), "1 2\n");

@@ -45,7 +45,7 @@ std::string sourceText(int n) {
 
 int16_t messageToShow = 0;
 void openAndShow() {
-    openMessageFile();
+    openMessageFile("TAVIR.DAT", false);
     showMessage(messageToShow);
 }
 

@@ -55,7 +55,7 @@ std::string shownAlone(int16_t message, SimRun& pc) {
     pc.files["TAVIR.DAT"] = builtMessageFile();
     messageToShow = message;
     EXPECT_EQ(pc.call([] {
-        openMessageFile();
+        openMessageFile("TAVIR.DAT", false);
         showMessage(messageToShow);
     }), -1) << "message " << message << pc.describe();
     return pc.screen();
