@@ -121,6 +121,7 @@ int buildForThisProgram(const Options& o) {
 }
 
 int build(const Options& o) {
+    if (!o.arguments.empty()) return usageError("build takes no word but its options; \"" + o.arguments[0] + "\" is one too many");
     if (o.tablesFile.empty()) return buildForThisProgram(o);
     CompiledMessages c;
     if (!compileOrReport(o, c)) return 1;
@@ -159,12 +160,23 @@ int show(const Options& o) {
             return 1;
         }
         file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // As the program checks it before it reads a record.
+        if (file.size() != static_cast<size_t>(messageFileLength)) {
+            std::fprintf(stderr, "tavir-data: %s is not a message file: %zu bytes, not %ld\n", o.arguments[1].c_str(),
+                         file.size(), static_cast<long>(messageFileLength));
+            return 1;
+        }
     }
     if (o.arguments.size() == 1 || !hasBuiltInTables) {
         if (!compileOrReport(o, c)) return 1;
         dictionary = &c.dictionary;
         index = c.layout.index;
         if (o.arguments.size() == 1) file = c.layout.file;
+    }
+    if (file[index[n].fileOffset] != recordMarker) {
+        std::fprintf(stderr, "tavir-data: message %ld has no record marker at byte %u\n", n,
+                     static_cast<unsigned>(index[n].fileOffset));
+        return 1;
     }
     std::vector<int> words = readRecord(file, index[n]);
     for (int w : words) {
@@ -274,6 +286,7 @@ void printDigramsAndLengths(const CompiledMessages& c) {
 }
 
 int stats(const Options& o) {
+    if (!o.arguments.empty()) return usageError("stats takes no word but its options; \"" + o.arguments[0] + "\" is one too many");
     CompiledMessages c;
     if (!compileOrReport(o, c)) return 1;
     printDictionaryFigures(c);
@@ -296,10 +309,10 @@ int words(const Options& o) {
 
 // Whether the command reads the message texts: build and stats always,
 // show without a file, or with one when the tool has no tables to read it
-// (a show of too few or too many words says so first).
+// (a command of too few or too many words says so first).
 bool readsTexts(const Options& o) {
-    if (o.command == "build" || o.command == "stats") return true;
     size_t words = o.arguments.size();
+    if (o.command == "build" || o.command == "stats") return words == 0;
     return o.command == "show" && (words == 1 || (words == 2 && !hasBuiltInTables));
 }
 
