@@ -127,6 +127,7 @@ int buildForThisProgram(const Options& o) {
 }
 
 int build(const Options& o) {
+    if (!o.arguments.empty()) return usageError("build takes no word but its options; \"" + o.arguments[0] + "\" is one too many");
     if (o.tablesFile.empty()) return buildForThisProgram(o);
     CompiledMessages c;
     if (!compileOrReport(o, c)) return 1;
@@ -295,6 +296,7 @@ void printDigramsAndLengths(const CompiledMessages& c) {
 }
 
 int stats(const Options& o) {
+    if (!o.arguments.empty()) return usageError("stats takes no word but its options; \"" + o.arguments[0] + "\" is one too many");
     CompiledMessages c;
     if (!compileOrReport(o, c)) return 1;
     printDictionaryFigures(c);
@@ -317,10 +319,10 @@ int words(const Options& o) {
 
 // Whether the command reads the message texts: build and stats always,
 // show without a file, or with one when the tool has no tables to read it
-// (a show of too few or too many words says so first).
+// (a command of too few or too many words says so first).
 bool readsTexts(const Options& o) {
-    if (o.command == "build" || o.command == "stats") return true;
     size_t words = o.arguments.size();
+    if (o.command == "build" || o.command == "stats") return words == 0;
     return o.command == "show" && (words == 1 || (words == 2 && !hasBuiltInTables));
 }
 

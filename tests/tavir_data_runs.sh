@@ -156,8 +156,17 @@ case_ 2 'tavir-data: unknown option "--fiel"' build --fiel my.dat
 case_ 2 'tavir-data: --file needs a value' build --file
 case_ 2 'tavir-data: no command given'
 case_ 2 'tavir-data: show needs a message number' show
+# A folder given without --messages is not taken as one, nor packed from the default texts.
+case_ 2 'tavir-data: build takes no word but its options; "my-texts" is one too many' build my-texts --file my.dat
+case_ 2 'tavir-data: stats takes no word but its options; "254" is one too many' stats 254
+# A file that is not a message file, as the program would refuse it; one whose
+# record of message 2 has lost its marker (the format fixes that record at byte 642).
+case_ 1 "tavir-data: $work/plain-file: Message file data error" show 254 "$work/plain-file"
+cp "$build/TAVIR.DAT" "$work/no-marker.dat"
+printf '\000' | dd of="$work/no-marker.dat" bs=1 seek=642 conv=notrunc status=none
+case_ 1 "tavir-data: $work/no-marker.dat: Message file data error" show 2 "$work/no-marker.dat"
 # After the reason, the usage.
-for n in 6 7 9; do
+for n in 6 7 9 11 12; do
   [ "$(sed -n 2p "$work/case$n.err")" = "usage: tavir-data build [--file FILE]" ] || fail "case $n: no usage after the reason"
 done
 

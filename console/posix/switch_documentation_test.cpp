@@ -1,6 +1,7 @@
-// --help and the manual list every switch the parser accepts. The parser is
-// probed with every prefix and letter, in each form a switch's value takes,
-// so a switch added to the parser fails here until both list it.
+// --help, the manual and the help pages list every switch the parser
+// accepts. The parser is probed with every prefix and letter, in each form a
+// switch's value takes, so a switch added to the parser fails here until all
+// three list it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,21 @@ TEST(SwitchDocumentation, TheManualListsEverySwitchTheParserAccepts) {
         // An entry of OPTIONS: the switch in bold, its value in italics.
         EXPECT_TRUE(hasLineStarting(manual.str(), ".B " + s) || hasLineStarting(manual.str(), ".BI " + s))
             << s << " has no entry in " << TAVIR_MANUAL;
+    }
+}
+
+// The help pages that a run with no switch shows, as their texts say them.
+TEST(SwitchDocumentation, TheHelpPagesNameEverySwitchTheParserAccepts) {
+    std::string pages;
+    for (const char* page : {"/000.txt", "/001.txt"}) {
+        std::ifstream in(std::string(TAVIR_MESSAGE_TEXTS) + page);
+        ASSERT_TRUE(in) << TAVIR_MESSAGE_TEXTS << page;
+        std::stringstream text;
+        text << in.rdbuf();
+        pages += text.str();
+    }
+    for (const std::string& s : acceptedSwitches()) {
+        EXPECT_NE(pages.find(s), std::string::npos) << s << " is not named in the help pages:\n" << pages;
     }
 }
 
