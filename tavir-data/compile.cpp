@@ -56,11 +56,13 @@ std::string missingTextsError(const std::string& dir, const std::vector<int>& mi
     for (size_t i = 0; i < missing.size();) {
         size_t j = i;
         while (j + 1 < missing.size() && missing[j + 1] == missing[j] + 1) ++j;
-        list += (i ? ", " : "") + std::to_string(missing[i]);
-        if (j >= i + 2) {
-            list += "-" + std::to_string(missing[j]);
-        } else if (j == i + 1) {
-            list += ", " + std::to_string(missing[j]);
+        // Appended piece by piece: a literal joined to a new string makes
+        // g++ 12 at -O3 warn of an overlap that cannot happen.
+        if (i > 0) list += ", ";
+        list += std::to_string(missing[i]);
+        if (j >= i + 1) {
+            list += j >= i + 2 ? "-" : ", ";
+            list += std::to_string(missing[j]);
         }
         i = j + 1;
     }
