@@ -25,7 +25,8 @@ if ! DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/tavir > "$work
 fi
 prefix="$work/stage/opt/tavir"
 for file in bin/tavir bin/tavir-data share/tavir/TAVIR.DAT share/tavir/messages/254.txt share/man/man1/tavir.1 \
-  share/man/man1/tavir-data.1 share/doc/tavir/README.md; do
+  share/man/man1/tavir-data.1 share/doc/tavir/README.md share/doc/tavir/HACKING.md \
+  share/doc/tavir/doc/screen.png; do
   [ -f "$prefix/$file" ] || fail "the install lacks $file"
 done
 

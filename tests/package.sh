@@ -26,7 +26,7 @@ package=$(make_package "$build" "$work/first")
 dpkg-deb -c "$package" | awk '{ print $6 }' > "$work/contents.txt"
 for file in usr/bin/tavir usr/bin/tavir-data usr/share/tavir/TAVIR.DAT usr/share/man/man1/tavir.1.gz \
   usr/share/man/man1/tavir-data.1.gz usr/share/doc/tavir/README.md usr/share/doc/tavir/copyright \
-  usr/share/doc/tavir/changelog.gz; do
+  usr/share/doc/tavir/changelog.gz usr/share/doc/tavir/HACKING.md usr/share/doc/tavir/doc/screen.png; do
   grep -qx "\./$file" "$work/contents.txt" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$package" Depends)
