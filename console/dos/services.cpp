@@ -28,7 +28,9 @@ Registers dosCall(uint32_t eax, uint32_t ebx = 0, uint32_t ecx = 0, uint32_t edx
     return dos::call<0x21>(eax, ebx, ecx, edx);
 }
 
-// The message file: one DOS handle and a small read buffer.
+// The message file: one DOS handle and a small read buffer. The buffer
+// stands apart so that it lies in the zeroed data, which the .COM file
+// does not carry, while the handle starts as none.
 constexpr uint16_t noHandle = 0xFFFF;
 constexpr uint16_t bufferSize = 128;
 
@@ -36,10 +38,10 @@ struct MessageFile {
     uint16_t handle;
     uint16_t filled;
     uint16_t next;
-    uint8_t buffer[bufferSize];
 };
 
-constinit MessageFile file{noHandle, 0, 0, {}};
+constinit MessageFile file{noHandle, 0, 0};
+constinit uint8_t fileBuffer[bufferSize] = {};
 
 // The segment of the program's environment block, for environmentByte.
 constinit uint16_t environmentSegment = 0;
@@ -198,12 +200,12 @@ void seekFile(uint32_t position) {
 int16_t readByte() {
     if (file.handle == noHandle) return -1;
     if (file.next == file.filled) {
-        Registers r = dosCall(0x3F00, file.handle, bufferSize, dos::offsetOf(file.buffer));
+        Registers r = dosCall(0x3F00, file.handle, bufferSize, dos::offsetOf(fileBuffer));
         file.next = 0;
         file.filled = r.carry ? 0 : r.ax();
         if (file.filled == 0) return -1;
     }
-    return file.buffer[file.next++];
+    return fileBuffer[file.next++];
 }
 
 void closeAllFiles() {
