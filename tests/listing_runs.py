@@ -26,31 +26,11 @@ import sys
 import dateutil.easter
 import icalendar
 
+from program_runs import check, finish, message_lines, runner
+
 build, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 program = os.path.join(build, "tavir")
-failures = 0
-
-
-def check(name, condition, detail=""):
-    global failures
-    if condition:
-        print("ok: " + name)
-    else:
-        failures += 1
-        print("FAIL: " + name + (": " + str(detail) if detail else ""))
-
-
-def run(*words, clock=None):
-    """The program's exit code and its standard output and error, run with no
-    terminal; with `clock`, at that local time."""
-    command = [program, *words]
-    if clock:
-        command = ["faketime", clock, *command]
-    # faketime preloads a library, which a sanitized program must be told to allow.
-    env = dict(os.environ, TZ="UTC", ASAN_OPTIONS="verify_asan_link_order=0")
-    done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, cwd=build, env=env,
-                          start_new_session=True)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+run = runner(program, build)
 
 
 def day(text):
@@ -60,10 +40,7 @@ def day(text):
 def shown_message(date):
     """What /M /Y /I /S shows on that day, its title lines taken off."""
     rc, out, _ = run("/M", "/Y", "/I", "/S", "/T" + date.isoformat())
-    lines = out.strip("\n").split("\n")
-    if lines and lines[0].endswith("."):  # a title and its blank line
-        lines = lines[2:]
-    return rc, "\n".join(lines).strip("\n")
+    return rc, "\n".join(message_lines(out)).strip("\n")
 
 
 # ---- --year -----------------------------------------------------------------
@@ -379,5 +356,4 @@ with tempfile.TemporaryDirectory() as alone:
         check(f"{words[0]} with damaged records: exit 1 with the reader's message",
               rc == 1 and "Message file data error" in out and "BEGIN:VCALENDAR" not in out, (rc, out[:200]))
 
-print(f"{failures} failed")
-sys.exit(1 if failures else 0)
+finish()

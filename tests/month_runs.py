@@ -24,24 +24,11 @@ import subprocess
 import sys
 import time
 
+from program_runs import check, finish, runner
+
 build = os.path.abspath(sys.argv[1])
 program = os.path.join(build, "tavir")
-failures = 0
-
-
-def check(name, condition, detail=""):
-    global failures
-    if condition:
-        print("ok: " + name)
-    else:
-        failures += 1
-        print("FAIL: " + name + (": " + str(detail) if detail else ""))
-
-
-def run(*words, env=None):
-    done = subprocess.run([program, *words], stdin=subprocess.DEVNULL, capture_output=True, cwd=build,
-                          env=dict(os.environ, TZ="UTC", **(env or {})), start_new_session=True)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+run = runner(program, build)
 
 
 def cal_cells(month, year, monday):
@@ -328,5 +315,4 @@ try:
 finally:
     tmux("kill-server")
 
-print(f"{failures} failed")
-sys.exit(1 if failures else 0)
+finish()

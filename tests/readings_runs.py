@@ -28,36 +28,17 @@ import subprocess
 import sys
 import termios
 
+from program_runs import check, finish, message_lines, runner
+
 build, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 program = os.path.join(build, "tavir")
 reader = os.path.join(build, "tavir-bible")
-failures = 0
-
-
-def check(name, condition, detail=""):
-    global failures
-    if condition:
-        print("ok: " + name)
-    else:
-        failures += 1
-        print("FAIL: " + name + (": " + str(detail) if detail else ""))
-
-
-def run(*words, env=None):
-    environment = dict(os.environ, TZ="UTC", **(env or {}))
-    environment.pop("TAVIR_BIBLE", None)
-    environment.update(env or {})
-    done = subprocess.run([program, *words], stdin=subprocess.DEVNULL, capture_output=True, cwd=build,
-                          env=environment, start_new_session=True)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+run = runner(program, build)
 
 
 def message_reference(date):
     _, out, _ = run("/M", "/Y", "/I", "/S", "/T" + date)
-    lines = out.strip("\n").split("\n")
-    if lines and lines[0].endswith("."):  # a title and its blank line
-        lines = lines[2:]
-    return lines[0]
+    return message_lines(out)[0]
 
 
 # ---- --readings ---------------------------------------------------------------
@@ -144,7 +125,7 @@ if not os.path.exists(reader):
     check("--text without the Bible reader: one line, exit 1", rc == 1 and out == "" and len(err.splitlines()) == 1,
           (rc, out, err))
     print("no Bible reader in this build: the passages' checks are left out")
-    sys.exit(1 if failures else 0)
+    finish()
 
 diatheke = shutil.which("diatheke")
 bible = "engKJV2006eb"
@@ -258,4 +239,4 @@ for reference, text in zip(refs, texts):
         short.append((reference, len(verses)))
 check("every reference of the table spans the verses it names", not short, short)
 
-sys.exit(1 if failures else 0)
+finish()
