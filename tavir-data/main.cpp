@@ -90,11 +90,6 @@ const CompiledDictionary& builtInDictionary() {
 std::vector<MessageIndexEntry> builtInIndex() {
     return std::vector<MessageIndexEntry>(MessageIndex, MessageIndex + messageIndexSize);
 }
-FileStamp builtInStamp() {
-    FileStamp stamp;
-    std::copy(MessageFileStamp, MessageFileStamp + stampSize, stamp.begin());
-    return stamp;
-}
 #else
 constexpr bool hasBuiltInTables = false;
 const CompiledDictionary& builtInDictionary() {
@@ -102,7 +97,6 @@ const CompiledDictionary& builtInDictionary() {
     return none;
 }
 std::vector<MessageIndexEntry> builtInIndex() { return {}; }
-FileStamp builtInStamp() { return {}; }
 #endif
 
 // Writes every output or none, or says why not; no output may be one of
@@ -197,18 +191,6 @@ long messageNumberArgument(const std::string& word) {
     return n;
 }
 
-// A message file as the program takes one: a regular file, read up to one
-// byte past the length the program checks; false when it cannot be opened.
-bool readMessageFile(const std::string& path, std::vector<uint8_t>& file) {
-    std::string bytes;
-    FileRead read = readRegularFile(path, messageFileLength + 1, bytes);
-    if (read == FileRead::cannotOpen) return false;
-    // Too long or no regular file: the program's reader finds its length wrong.
-    if (read != FileRead::read) bytes.clear();
-    file.assign(bytes.begin(), bytes.end());
-    return true;
-}
-
 // The program's words for a fault of the file `name`, as the tool says them;
 // for a file made for another build, why, and what makes it again.
 int reportFault(const std::string& name, const Fault& fault) {
@@ -221,6 +203,25 @@ int reportFault(const std::string& name, const Fault& fault) {
     return 1;
 }
 
+// A message file as the program takes one: a regular file, read up to one
+// byte past the length the program checks; false, and said, when it cannot
+// be opened.
+bool readMessageFile(const std::string& path, std::vector<uint8_t>& file) {
+    std::string bytes;
+    FileRead read = readRegularFile(path, messageFileLength + 1, bytes);
+    if (read == FileRead::cannotOpen) {
+        Fault cannotOpen;
+        cannotOpen.kind = FaultKind::noMessageFile;
+        reportFault(path, cannotOpen);
+        return false;
+    }
+    // Too long or no regular file: the program's reader finds its length wrong.
+    if (read != FileRead::read) bytes.clear();
+    file.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+
 int show(const Options& o) {
     if (o.arguments.empty()) return usageError("show needs a message number");
     if (o.arguments.size() > 2) return usageError("show takes a number and a file; \"" + o.arguments[2] + "\" is one word too many");
@@ -232,11 +233,7 @@ int show(const Options& o) {
     const CompiledDictionary* dictionary = &builtInDictionary();
     std::vector<MessageIndexEntry> index = builtInIndex();
     std::vector<uint8_t> file;
-    if (o.arguments.size() == 2 && !readMessageFile(o.arguments[1], file)) {
-        Fault cannotOpen;
-        cannotOpen.kind = FaultKind::noMessageFile;
-        return reportFault(o.arguments[1], cannotOpen);
-    }
+    if (o.arguments.size() == 2 && !readMessageFile(o.arguments[1], file)) return 1;
     if (o.arguments.size() == 1 || !hasBuiltInTables) {
         if (!compileOrReport(o, c)) return 1;
         dictionary = &c.dictionary;
@@ -264,11 +261,7 @@ int check(const Options& o) {
     }
     const std::string& path = o.arguments[0];
     std::vector<uint8_t> file;
-    if (!readMessageFile(path, file)) {
-        Fault cannotOpen;
-        cannotOpen.kind = FaultKind::noMessageFile;
-        return reportFault(path, cannotOpen);
-    }
+    if (!readMessageFile(path, file)) return 1;
     for (int n = 0; n < messageCount; ++n) {
         std::string text;
         Fault fault = showThroughProgram(builtInDictionary(), builtInIndex(), file, static_cast<int16_t>(n), text);
@@ -395,16 +388,23 @@ int stats(const Options& o) {
     printFileFigures(c);
     printDigramsAndLengths(c);
     if (o.arguments.empty()) return 0;
+    // Whether the program opens the file, as its reader judges it: the
+    // length and the stamp of the tool's tables, or where the tool has none
+    // of the texts' own, which are the ones a file of theirs is made for.
     const std::string& path = o.arguments[0];
-    if (!hasBuiltInTables) {
-        // The texts' own tables are the ones a file of theirs is made for.
-        bool fits = hasStamp(file, stampOf(c.dictionary, c.layout.index));
-        std::printf("%s: %s\n", path.c_str(), fits ? "made for the tables of these texts" : otherBuildReason);
-        return fits ? 0 : 1;
+    std::string text;
+    Fault fault = hasBuiltInTables ? showThroughProgram(builtInDictionary(), builtInIndex(), file, 0, text)
+                                   : showThroughProgram(c.dictionary, c.layout.index, file, 0, text);
+    if (fault.kind == FaultKind::otherBuild) {
+        std::printf("%s: %s\n", path.c_str(), otherBuildReason);
+        return 1;
     }
-    bool fits = hasStamp(file, builtInStamp());
-    std::printf("%s: %s\n", path.c_str(), fits ? "made for this build of tavir" : otherBuildReason);
-    return fits ? 0 : 1;
+    if (fault.kind == FaultKind::wrongFileLength) {
+        std::printf("%s: %s\n", path.c_str(), faultWords(fault).c_str());
+        return 1;
+    }
+    std::printf("%s: %s\n", path.c_str(), hasBuiltInTables ? "made for this build of tavir" : "made for the tables of these texts");
+    return 0;
 }
 
 int words(const Options& o) {

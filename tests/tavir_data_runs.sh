@@ -216,6 +216,15 @@ said=$(cd "$work" && "$build/tavir" /M /D /I "/F$work/zeros.dat" < /dev/null 2>&
 "$tool" stats "$work/zeros.dat" > "$work/said" 2>&1
 [ $? = 1 ] && [ "$(tail -n 1 "$work/said")" = "$work/zeros.dat: made for another version of TAVIR" ] &&
   ok "stats of a file of another build" || fail "stats of a file of another build: $(tail -n 1 "$work/said")"
+# stats judges a file as the program's reader does: its length first, and
+# one it cannot open it names.
+head -c 5000 "$build/TAVIR.DAT" > "$work/cut.dat"
+"$tool" stats "$work/cut.dat" > "$work/said" 2>&1
+[ $? = 1 ] && [ "$(tail -n 1 "$work/said")" = "$work/cut.dat: Message file data error" ] &&
+  ok "stats of a cut file" || fail "stats of a cut file: $(tail -n 1 "$work/said")"
+"$tool" stats "$work/no-such.dat" > /dev/null 2> "$work/err"
+[ $? = 1 ] && [ "$(cat "$work/err")" = "tavir-data: $work/no-such.dat: Unable to open message file" ] &&
+  ok "stats of a missing file" || fail "stats of a missing file: $(cat "$work/err")"
 [ "$("$tool" --version)" = "$("$build/tavir" --version | sed 's/^tavir/tavir-data/')" ] && ok "--version" ||
   fail "--version: $("$tool" --version)"
 
