@@ -82,17 +82,17 @@ check("--readings: each kind of day, its Epistle, Gospel and the /S message's pa
 
 # Every day of a year: four lines at least, none wider than 80 columns.
 wide = []
-for month in range(1, 13):
-    for d in range(1, 32):
-        date = "2027-%02d-%02d" % (month, d)
-        rc, out, _ = run("--readings", date)
-        if rc != 0:
-            if d <= 28:
-                wide.append((date, rc))
-            continue
-        lines = out.splitlines()
-        if len(lines) < 4 or any(len(line) > 80 for line in lines):
-            wide.append((date, lines))
+day = datetime.date(2027, 1, 1)
+while day.year == 2027:
+    date = day.isoformat()
+    day += datetime.timedelta(days=1)
+    rc, out, _ = run("--readings", date)
+    if rc != 0:
+        wide.append((date, rc))
+        continue
+    lines = out.splitlines()
+    if len(lines) < 4 or any(len(line) > 80 for line in lines):
+        wide.append((date, lines))
 check("--readings: every day of 2027 in lines of at most 80 columns", not wide, wide)
 
 # --week from every Sunday of 2027 and 2285: the readings' lines within 80 columns too.

@@ -329,8 +329,7 @@ check_other_build() {
     "SCRDUMP SCREEN1.TXT ATTR1.TXT" "CLS" "TAVIR\TAVIR.COM /M /D /I /FTAVIR.DAT" "CALL ELSAVE.BAT RC2.TXT" \
     "SCRDUMP SCREEN2.TXT ATTR2.TXT" "CLS" "OLD\TAVIR.COM /M /D /I" "CALL ELSAVE.BAT RC3.TXT" \
     "SCRDUMP SCREEN3.TXT ATTR3.TXT" "exit" > "$c/RUN.BAT"
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$dir/home" timeout -s KILL 30 faketime "2000-12-25 12:00:00" \
-    dosbox -conf "$here/dosbox.conf" -c "mount c $c" -c "c:" -c "RUN.BAT" > "$dir/dosbox.log" 2>&1
+  session "$dir" "$here/dosbox.conf" 30 "2000-12-25 12:00:00"
   local rc1 rc2 rc3
   rc1=$(tr -d '\r' < "$c/RC1.TXT" 2>/dev/null)
   rc2=$(tr -d '\r' < "$c/RC2.TXT" 2>/dev/null)
