@@ -9,12 +9,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "cli/message_file_places.h"
+#include "listings/terminal_style.h"
 
 extern char** environ;
 
@@ -48,9 +48,8 @@ std::string readerPath() {
 }  // namespace
 
 int passageWidth() {
-    struct winsize size;
-    if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-    return plainWidth;
+    int columns = terminalColumns();
+    return columns > 0 ? columns : plainWidth;
 }
 
 std::string bibleFromEnvironment() {

@@ -14,8 +14,8 @@ namespace listingValues {
 // A day written yyyy-mm-dd, or the run ends saying what is wrong with it.
 platform::Date day(const char* word);
 // Ends the run with the calendar's message when the day's year is outside
-// it, the day named on the error line.
-void checkDayYear(const platform::Date& date);
+// it, the day named on the error line as typed, or else as the clock's.
+void checkDayYear(const platform::Date& date, bool typed);
 // Opens the message file, or ends the run with the reader's fault.
 void openListingMessageFile();
 // Writes a listing made from the messages; the exit code.

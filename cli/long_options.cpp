@@ -58,6 +58,10 @@ void endOutsideTheCalendar(const char* why, ...) {
     endRunWithFault(fault);
 }
 
+void refuseWordTooMany(const char* word) {
+    refuseListingValue(word, "one value at most, and '%.40s' is one more", word);
+}
+
 void checkYear(long year, const char* written) {
     if (inCalendar(year)) return;
     char why[sizeof problem];
@@ -95,10 +99,6 @@ int writeMessageListing(const std::string& text) {
     return writeListing(text);
 }
 
-[[noreturn]] void refuseWordTooMany(const char* word) {
-    refuseListingValue(word, "one value at most, and '%.40s' is one more", word);
-}
-
 // A year written in digits alone; a number too long for any year stays too large.
 long yearValue(const char* text) {
     constexpr const char* digitsOnly = "a year is written in digits, such as 2027";
@@ -122,12 +122,7 @@ long yearArgument(int argc, char** argv) {
 
 ChurchDay dayArgument(int argc, char** argv) {
     if (argc > 3) refuseWordTooMany(argv[3]);
-    platform::Date date = platform::getDate();
-    if (argc == 3 && !readDate(argv[2], date)) {
-        char why[sizeof problem];
-        valueProblems::describeDate(argv[2], "", why, sizeof why);
-        refuseListingValue(argv[2], "%s", why);
-    }
+    platform::Date date = argc == 3 ? listingValues::day(argv[2]) : platform::getDate();
     checkYear(date.year, argc == 3 ? argv[2] : nullptr);
     return churchDay(date.year, date.month, date.day);
 }
@@ -212,7 +207,7 @@ void refuse(const char* word, const char* why) {
 }
 
 platform::Date day(const char* word) {
-    platform::Date date = platform::getDate();
+    platform::Date date{};
     if (!readDate(word, date)) {
         char why[sizeof problem];
         valueProblems::describeDate(word, "", why, sizeof why);
@@ -221,10 +216,10 @@ platform::Date day(const char* word) {
     return date;
 }
 
-void checkDayYear(const platform::Date& date) {
+void checkDayYear(const platform::Date& date, bool typed) {
     char written[16];
     snprintf(written, sizeof written, "%04d-%02d-%02d", date.year, date.month, date.day);
-    checkYear(date.year, written);
+    checkYear(date.year, typed ? written : nullptr);
 }
 
 void openListingMessageFile() {

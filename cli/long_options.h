@@ -15,6 +15,8 @@ const char* listingValueProblem();
 // For the long options read elsewhere (cli/month_options.cpp), as these are:
 // a value refused, or none where one is needed (null), and why, in words;
 [[noreturn]] __attribute__((format(printf, 2, 3))) void refuseListingValue(const char* word, const char* why, ...);
+// a second value where one at most is taken;
+[[noreturn]] void refuseWordTooMany(const char* word);
 // a value outside the computed calendar, and how, in words;
 [[noreturn]] __attribute__((format(printf, 1, 2))) void endOutsideTheCalendar(const char* why, ...);
 // a year outside it, as `written` (null: the clock's year) says it;

@@ -22,7 +22,7 @@ constexpr int calendarColumns = 66;  // the narrowest that takes three months ab
 
 // yyyy-mm, or yyyy for `yearOnly`; without it, the clock's month.
 platform::Date monthArgument(int argc, char** argv, bool yearOnly) {
-    if (argc > 3) refuseListingValue(argv[3], "one value at most, and '%.40s' is one more", argv[3]);
+    if (argc > 3) refuseWordTooMany(argv[3]);
     platform::Date date = platform::getDate();
     date.day = 1;
     if (argc == 3) {

@@ -1,6 +1,7 @@
 #include "cli/name_text.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -72,7 +73,9 @@ TEST(NameText, OnlyNamesThatFitAreRewritten) {
     std::vector<std::string> words = {"tavir", "!lzo\xc3\xab", "/Fcaf\xc3\xa9.dat", "!L", "!L\xc3\xa9" + std::string(19, 'e')};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
+    setenv("LC_ALL", "C.UTF-8", 1);  // the names are typed in UTF-8, whatever the locale of the tests
     nameText::readNameArguments(static_cast<int>(argv.size()), argv.data(), 20);
+    unsetenv("LC_ALL");
     EXPECT_STREQ(argv[1], "!lZo\x89");
     EXPECT_STREQ(argv[2], "/Fcaf\xc3\xa9.dat");  // a file name is bytes
     EXPECT_STREQ(argv[3], "!L");

@@ -53,7 +53,7 @@ ReadingsRequest readRequest(int argc, char** argv, bool takesDay) {
 int readings(int argc, char** argv) {
     ReadingsRequest request = readRequest(argc, argv, true);
     platform::Date date = request.dated ? request.date : platform::getDate();
-    listingValues::checkDayYear(date);
+    listingValues::checkDayYear(date, request.dated);
     listingValues::openListingMessageFile();
     ChurchDay day = churchDay(date.year, date.month, date.day);
     if (!request.text) return listingValues::writeMessages(readingsListing(day));

@@ -24,8 +24,9 @@ int numberAt(const char* text, int digits) {
 }
 
 // Every option that stands as the first word of a command line.
-constexpr const char* longOptions[] = {"--help", "--version", "--year", "--today", "--week", "--month", "--calendar",
-                                       "--ics", "--search"};
+constexpr const char* longOptions[] = {"--help",     "--version", "--year",     "--today",
+                                       "--week",     "--month",   "--calendar", "--ics",
+                                       "--search",   "--where",   "--readings", "--passage"};
 
 size_t editDistance(const char* a, const char* b) {
     constexpr size_t longest = 32;

@@ -41,6 +41,7 @@ TEST(ValueProblems, SuggestsTheLongOptionMeant) {
     } cases[] = {
         {"--todya", "--today"}, {"--yaer", "--year"}, {"-year", "--year"},
         {"--ic", "--ics"},      {"--frobnicate", nullptr}, {"--", nullptr},
+        {"--readngs", "--readings"}, {"--pasage", "--passage"}, {"--wher", "--where"},
     };
     for (const auto& c : cases) {
         const char* found = valueProblems::nearestLongOption(c.typed);

@@ -42,8 +42,7 @@ struct TerminalState {
 };
 
 TerminalState state;
-bool standardOutputLost = false;  // a write to standard output failed
-int standardOutputErrno = 0;      // the first such write's error
+int standardOutputErrno = 0;  // the error of the first write to standard output that failed; 0: none failed
 volatile sig_atomic_t sizeChanged = 0;  // SIGWINCH came: the size is asked for again
 int sizeChanges = 0;                    // how many times the size was found changed
 
@@ -51,8 +50,7 @@ int sizeChanges = 0;                    // how many times the size was found cha
 // is remembered, for the exit code.
 void writeOut(int fd, const char* bytes, size_t n) {
     if (!writeAll(fd, bytes, n) && fd == STDOUT_FILENO) {
-        if (!standardOutputLost) standardOutputErrno = errno != 0 ? errno : EIO;
-        standardOutputLost = true;
+        if (standardOutputErrno == 0) standardOutputErrno = errno != 0 ? errno : EIO;
     }
 }
 
@@ -84,9 +82,10 @@ void onSignal(int signal) {
     raise(signal);  // delivered as the handler returns, and ends the process
 }
 
-void catchSignal(int signal, void (*handler)(int)) {
+void catchSignal(int signal, void (*handler)(int), int flags = 0) {
     struct sigaction action {};
     action.sa_handler = handler;
+    action.sa_flags = flags;
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
 }
@@ -155,11 +154,7 @@ void catchSignals() {
         if (!ignoredAtStart(s)) catchSignal(s, onSignal);
     for (int s : {SIGTSTP, SIGTTIN, SIGTTOU})
         if (!ignoredAtStart(s)) catchSignal(s, onStop);
-    struct sigaction action {};
-    action.sa_handler = onSizeChange;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGWINCH, &action, nullptr);
+    catchSignal(SIGWINCH, onSizeChange, SA_RESTART);
 }
 
 // A pipe or a file on standard output gets plain text, with the keys from
@@ -308,7 +303,7 @@ void restore() {
 }
 
 bool standardOutputFailed() {
-    return standardOutputLost;
+    return standardOutputErrno != 0;
 }
 
 int standardOutputError() {

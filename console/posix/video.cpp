@@ -6,10 +6,7 @@
 // blank. With no terminal to draw on (none, or standard output goes
 // elsewhere), the cells become plain text (plain_output.h).
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-
-#include <initializer_list>
 
 #include "console/platform.h"
 #include "console/posix/cp437.h"
