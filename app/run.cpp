@@ -155,12 +155,6 @@ void sayFault(const Fault& fault) {
                                                                : anyYearCalendarMessage);
 }
 
-uint8_t runAndReturn(int argc, char** argv) {
-    uint8_t code = runSequence(argc, argv);
-    giveBackMachine();
-    return code;
-}
-
 void tavirMain(int argc, char** argv) {
     exitProgram(runSequence(argc, argv));
 }

@@ -6,9 +6,6 @@
 
 #include "data/fault.h"
 
-// The whole run, its fault said if it has one, and the machine given back:
-// the exit code. The process goes on.
-uint8_t runAndReturn(int argc, char** argv);
 // The whole run, and the process ends with its exit code.
 [[noreturn]] void tavirMain(int argc, char** argv);
 // Ends a run that failed before it began, such as a listing's: the screen

@@ -15,7 +15,6 @@ std::vector<char*> argv;
 
 struct Parsed {
     Fault fault;
-    std::string refused;  // the fault's word: the first word refused
     std::string screen;
     Settings settings;
     int bells;
@@ -32,7 +31,7 @@ Parsed parse(std::vector<std::string> args, const std::string& keys = "") {
     SimRun pc;
     pc.typeKeys(keys);
     EXPECT_EQ(pc.call([] { parsed = parseSwitches(static_cast<int>(words.size()), argv.data()); }), -1);
-    return Parsed{parsed, parsed.word != nullptr ? parsed.word : "", pc.screen(), settings, pc.bells};
+    return Parsed{parsed, pc.screen(), settings, pc.bells};
 }
 
 // The parser refused a word; the run says so ("Invalid Parameter").

@@ -11,6 +11,8 @@ void saveBreakState() {
     if (consoleState.savedBreak == 1) platform::setBreakChecking(0);
 }
 
+namespace {
+
 void giveBackMachine() {
     consoleState.attribute = normalAttribute;
     // The blanks start wherever the cursor stands and end at the row's last
@@ -27,6 +29,8 @@ void giveBackMachine() {
     if (consoleState.savedBreak == 1) platform::setBreakChecking(1);
     platform::closeAllFiles();
 }
+
+}  // namespace
 
 void exitProgram(uint8_t code) {
     giveBackMachine();

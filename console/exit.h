@@ -4,9 +4,8 @@
 #include <stdint.h>
 
 void saveBreakState();
-// Gives the machine back as the run found it: the cursor's row blanked from
+// Gives the machine back as the run found it (the cursor's row blanked from
 // where it stands, a changed video mode restored after a key, break
-// checking as it was, and the message file closed. The process goes on.
-void giveBackMachine();
-// The machine given back, and the process ends with `code`.
+// checking as it was, the message file closed), and the process ends with
+// `code`.
 [[noreturn]] void exitProgram(uint8_t code);

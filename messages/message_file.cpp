@@ -59,7 +59,6 @@ Fault openMessageFile(const char* name, bool named) {
         platform::closeAllFiles();
         passedOver = true;
         opened = false;
-        if (named) break;
     }
     return fileFault(passedOver ? FaultKind::otherBuild : FaultKind::noMessageFile);
 }

@@ -189,13 +189,17 @@ TEST(OpenMessageFile, TheDefaultNameIsLookedForInTheOtherPlacesAfterTheCurrentFo
 }
 
 // A file of the right length made for another build: no stamp at all, or
-// the stamp of other tables, one bit away from this build's.
+// the stamp of other tables, this build's with one bit of its last byte
+// changed.
 std::vector<uint8_t> otherBuildsFile(bool withAStamp) {
     MessageFileBuilder builder;
     builder.add({1});
     std::vector<uint8_t> file = builder.file();
-    for (int i = 0; i < stampSize; ++i) file[stampRecordOffset + 1u + i] = continuationFlag;
-    if (withAStamp) file[stampRecordOffset + stampSize] = MessageFileStamp[stampSize - 1] ^ 1;
+    if (withAStamp) {
+        file[stampRecordOffset + stampSize] ^= 1;
+    } else {
+        for (int i = 0; i < stampSize; ++i) file[stampRecordOffset + 1u + i] = continuationFlag;
+    }
     return file;
 }
 

@@ -13,8 +13,7 @@ int SimRun::run(const std::vector<std::string>& words) {
     currentSimPc = this;
     resetProgramState();
     try {
-        exitCode = runAndReturn(static_cast<int>(storage.size()), argv.data());
-        endClock = clock;
+        tavirMain(static_cast<int>(storage.size()), argv.data());  // ends by throwing from the simulated endProcess
     } catch (const RunEnded& end) {
         exitCode = end.outcome;
     }
