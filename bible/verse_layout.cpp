@@ -25,9 +25,9 @@ std::string laidOutVerses(const std::vector<Verse>& verses, int width) {
         book = v.book;
         chapter = v.chapter;
         label += std::to_string(v.verse) + " ";
-        std::string indent(label.size(), ' ');
+        std::string indent(columnsOf(label), ' ');
         std::string line = label;
-        size_t used = label.size();
+        size_t used = indent.size();
         bool lineHasWord = false;
         size_t at = 0;
         while (at < v.text.size()) {

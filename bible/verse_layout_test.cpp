@@ -33,6 +33,10 @@ TEST(VerseLayout, FoldedAtBlanksUnderTheText) {
     // "¶" and "æ" are two bytes each and one column.
     verses = {{"Acts", 11, 29, "\xC2\xB6 in Jud\xC3\xA6" "a: x"}};
     EXPECT_EQ(laidOutVerses(verses, 18), "  29 \xC2\xB6 in Jud\xC3\xA6" "a: x\n");
+    // A book named with such letters takes as many columns as it has letters,
+    // on its first line and in the indent under it.
+    verses = {{"Apg", 1, 1, "x"}, {"R\xC3\xB6m", 1, 1, "Paulus ein Knecht"}};
+    EXPECT_EQ(laidOutVerses(verses, 18), "  1 x\n  R\xC3\xB6m 1:1 Paulus\n          ein\n          Knecht\n");
     EXPECT_EQ(laidOutVerses({}, 80), "");
 }
 

@@ -5,15 +5,12 @@
 #include <stdio.h>
 
 #include "calendar/church_year.h"
-#include "calendar/day_kind_rules.h"
 #include "calendar/message_choice.h"
 #include "listings/day_names.h"
 
 ChurchDay churchDay(int16_t year, uint8_t month, uint8_t day) {
-    int16_t n = dayOfYear(year, month, day);
-    uint16_t season = static_cast<uint16_t>(seasonOf(month, day, n, easterDayNumber(year), adventDayNumber(year)));
     uint16_t kind = classifyDate(year, month, day);
-    return ChurchDay{year, month, day, kind, season, hasTitle(kind, month, day)};
+    return ChurchDay{year, month, day, kind, hasTitle(kind, month, day)};
 }
 
 bool nextChurchDay(ChurchDay& d) {

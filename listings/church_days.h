@@ -1,5 +1,5 @@
 // The days of the computed calendar of /Y as the listings walk them: each
-// date with its day kind, its season and its name.
+// date with its day kind and its name.
 #pragma once
 
 #include <stdint.h>
@@ -11,7 +11,6 @@ struct ChurchDay {
     uint8_t month;    // 1..12
     uint8_t day;      // 1..31
     uint16_t kind;    // the day kind, as /M /Y sorts the date
-    uint16_t season;  // the season the date lies in, feasts aside
     bool titled;      // the program prints a title on it: a feast or an eve
 };
 

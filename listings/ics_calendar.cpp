@@ -45,7 +45,7 @@ std::string event(const ChurchDay& start, const ChurchDay& end, const std::strin
 ChurchDay dayAfter(ChurchDay d) {
     ChurchDay next = d;
     if (nextChurchDay(next)) return next;
-    return ChurchDay{static_cast<int16_t>(d.year + 1), 1, 1, 0, 0, false};
+    return ChurchDay{static_cast<int16_t>(d.year + 1), 1, 1, 0, false};
 }
 
 }  // namespace
