@@ -6,12 +6,10 @@
 #include <initializer_list>
 
 #include "calendar/church_year.h"
+#include "listings/church_days.h"
 
 namespace valueProblems {
 namespace {
-
-constexpr const char* monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -64,7 +62,7 @@ void describeDate(const char* text, const char* examplePrefix, char* out, size_t
     } else if (month < 1 || month > 12) {
         snprintf(out, capacity, "no month %d", month);
     } else if (day < 1 || day > daysInMonth(static_cast<int16_t>(year), static_cast<uint8_t>(month))) {
-        snprintf(out, capacity, "no day %d in %s %d", day, monthNames[month - 1], year);
+        snprintf(out, capacity, "no day %d in %s %d", day, monthName(month), year);
     }
 }
 

@@ -46,6 +46,17 @@ const char* weekdayName(const ChurchDay& d) {
     return names[daySerial(d.year, d.month, d.day) % 7];
 }
 
+const char* monthName(int month) {
+    static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+    return names[month - 1];
+}
+
+const char* fullWeekdayName(int weekday) {
+    static const char* const names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    return names[weekday];
+}
+
 std::string dayName(const ChurchDay& d) {
     return nameOfDate(d.kind, d.month, d.day);
 }

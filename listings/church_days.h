@@ -23,6 +23,9 @@ bool nextChurchDay(ChurchDay& day);
 std::string isoDate(const ChurchDay& day);         // 2027-03-28
 std::string compactDate(const ChurchDay& day);     // 20270328, as iCalendar writes a date
 const char* weekdayName(const ChurchDay& day);     // Mon..Sun
+
+const char* monthName(int month);          // 1: "January" .. 12: "December"
+const char* fullWeekdayName(int weekday);  // 0: "Sunday" .. 6: "Saturday"
 std::string dayName(const ChurchDay& day);         // its title, or its season's name
 
 // The message that /M /Y /S shows on that day.

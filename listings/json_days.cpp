@@ -3,6 +3,7 @@
 #include "listings/json_days.h"
 
 #include "calendar/church_year.h"
+#include "listings/church_days.h"
 #include "listings/church_seasons.h"
 
 #if TAVIR_JSON
@@ -10,12 +11,10 @@
 
 namespace {
 
-const char* const weekdayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
 nlohmann::ordered_json dayObject(const ChurchDay& d) {
     nlohmann::ordered_json day;
     day["date"] = isoDate(d);
-    day["weekday"] = weekdayNames[daySerial(d.year, d.month, d.day) % 7];
+    day["weekday"] = fullWeekdayName(static_cast<int>(daySerial(d.year, d.month, d.day) % 7));
     if (d.titled) {
         std::string title = dayName(d);
         if (!title.empty() && title.back() == '.') title.pop_back();

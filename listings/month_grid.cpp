@@ -6,11 +6,9 @@
 #include <stdio.h>
 
 #include "calendar/church_year.h"
+#include "listings/church_days.h"
 
 namespace {
-
-const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
 
 constexpr const char* reset = "\x1b[0m";
 
@@ -139,7 +137,7 @@ std::string namedDays(int16_t year, uint8_t month, const GridStyle& style, bool 
         GridStyle plainDay = style;
         plainDay.escapes = false;  // today is marked in the grid alone
         words.insert(words.begin(), dayCell(d, plainDay));
-        if (withMonth) words.insert(words.begin(), std::string(monthNames[month - 1], 3));
+        if (withMonth) words.insert(words.begin(), std::string(monthName(month), 3));
         out += folded(words, style.wrapWidth, withMonth ? 7 : 3);
     } while (nextChurchDay(d) && d.month == month);
     return out;
@@ -167,7 +165,7 @@ int weeksInMonth(int16_t year, uint8_t month, bool mondayFirst) {
 
 std::vector<std::string> monthGrid(int16_t year, uint8_t month, bool withYear, const GridStyle& style) {
     std::vector<std::string> lines;
-    std::string title = monthNames[month - 1];
+    std::string title = monthName(month);
     // Appended a piece at a time: g++ 12 at -O3 takes " " + a temporary
     // string for an overlapping copy (-Wrestrict), which it is not.
     if (withYear) {

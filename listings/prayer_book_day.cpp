@@ -9,6 +9,7 @@
 #include "listings/prayer_book_day.h"
 
 #include "calendar/church_year.h"
+#include "listings/church_days.h"
 #include "data/day_kind.h"
 
 namespace {
@@ -28,8 +29,6 @@ const char* const ordinals[] = {
     "Twenty-third", "Twenty-fourth", "Twenty-fifth", "Twenty-sixth", "Twenty-seventh",
 };
 constexpr int ordinalCount = static_cast<int>(sizeof ordinals / sizeof ordinals[0]);
-
-const char* const weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // The numbered Sundays: "lent-2" is "The Second Sunday in Lent".
 struct NumberedSundays {
@@ -186,13 +185,12 @@ bool servesTheWeek(const std::string& key) {
            key == "ascension-day";
 }
 
-// "The Second Sunday in Lent" in the middle of a name.
+}  // namespace
+
 std::string inSentence(std::string name) {
     if (name.compare(0, 4, "The ") == 0) name[0] = 't';
     return name;
 }
-
-}  // namespace
 
 std::string nameOfPropers(const std::string& key) {
     for (const NamedPropers& row : namedPropers) {
@@ -251,7 +249,7 @@ PrayerBookDay prayerBookDay(int16_t year, uint8_t month, uint8_t day) {
         } else {
             result.propersKey = week.key == "easter" ? "easter-day" : "whitsunday";
         }
-        result.name = std::string(weekdays[weekday]) + " in " + week.name;
+        result.name = std::string(fullWeekdayName(weekday)) + " in " + week.name;
         return result;
     }
 
@@ -266,7 +264,7 @@ PrayerBookDay prayerBookDay(int16_t year, uint8_t month, uint8_t day) {
         if (holy && servesTheWeek(holy)) serving = Place{nameOfPropers(holy), holy};
         else if (d == n - weekday) serving = sundayPlace(year, d, easter, advent);
         else continue;
-        result.name = std::string(weekdays[weekday]) + " after " + inSentence(serving.name);
+        result.name = std::string(fullWeekdayName(weekday)) + " after " + inSentence(serving.name);
         result.propersKey = serving.key;
         return result;
     }

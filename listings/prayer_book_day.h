@@ -24,3 +24,7 @@ PrayerBookDay prayerBookDay(int16_t year, uint8_t month, uint8_t day);
 // The name the Prayer Book gives the Sunday or holy day of row `key`
 // ("trinity-3": "The Third Sunday after Trinity"); empty for an unknown key.
 std::string nameOfPropers(const std::string& key);
+
+// A name as it stands in the middle of a sentence: "The Second Sunday in
+// Lent" becomes "the Second Sunday in Lent".
+std::string inSentence(std::string name);

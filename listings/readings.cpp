@@ -18,21 +18,22 @@ const Propers& propersOfDay(const PrayerBookDay& day) {
     return row ? *row : none;
 }
 
-// Whether the day's name already says whose propers it reads.
-bool nameShowsPropers(const PrayerBookDay& day) {
-    std::string own = nameOfPropers(day.propersKey);
+// Whether the day's name already says whose propers, named `own` in a
+// sentence, it reads.
+bool nameShowsPropers(const PrayerBookDay& day, const std::string& own) {
     if (own.empty()) return true;
-    if (own.compare(0, 4, "The ") == 0) own[0] = 't';
-    std::string name = day.name;
-    if (name.compare(0, 4, "The ") == 0) name[0] = 't';
+    std::string name = inSentence(day.name);
     return name.size() >= own.size() && name.compare(name.size() - own.size(), own.size(), own) == 0;
+}
+
+std::vector<std::string> referencesOf(const ChurchDay& d, const Propers& propers) {
+    return {propers.epistle, propers.gospel, referenceLine(messageOfDay(d))};
 }
 
 }  // namespace
 
 std::vector<std::string> readingReferences(const ChurchDay& d) {
-    const Propers& propers = propersOfDay(prayerBookDay(d.year, d.month, d.day));
-    return {propers.epistle, propers.gospel, referenceLine(messageOfDay(d))};
+    return referencesOf(d, propersOfDay(prayerBookDay(d.year, d.month, d.day)));
 }
 
 std::string readingsListing(const ChurchDay& d, const std::vector<std::string>* passages) {
@@ -40,13 +41,10 @@ std::string readingsListing(const ChurchDay& d, const std::vector<std::string>* 
     const Propers& propers = propersOfDay(day);
     std::string out = isoDate(d) + " " + weekdayName(d) + " " + day.name + "\n";
     if (!day.sundayName.empty() && day.sundayName != day.name) out += "Sunday:  " + day.sundayName + "\n";
-    if (!nameShowsPropers(day)) {
-        std::string own = nameOfPropers(day.propersKey);
-        if (own.compare(0, 4, "The ") == 0) own[0] = 't';
-        out += "Propers: those of " + own + "\n";
-    }
+    std::string own = inSentence(nameOfPropers(day.propersKey));
+    if (!nameShowsPropers(day, own)) out += "Propers: those of " + own + "\n";
     if (propers.source != mainPropersSource) out += "Source:  " + propers.source + "\n";
-    std::vector<std::string> references = readingReferences(d);
+    std::vector<std::string> references = referencesOf(d, propers);
     const char* labels[] = {"Epistle: ", "Gospel:  ", "Message: "};
     for (size_t i = 0; i < references.size(); ++i) {
         if (passages) out += "\n";

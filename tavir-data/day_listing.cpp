@@ -6,14 +6,12 @@
 #include <iterator>
 
 #include "calendar/church_year.h"
+#include "listings/church_days.h"
 #include "listings/day_names.h"
 #include "tavir-data/message_layout.h"
 #include "data/day_kind_table.h"
 
 namespace {
-
-const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
 
 // The title, or the season's name marked as having none.
 std::string dayName(int kind) {
@@ -55,7 +53,7 @@ std::string sampleDate(int kind, int year, DateClassifier classify) {
         for (int day = 1; day <= days; ++day) {
             int found = classify(year, month, day);
             if (found < 0) return "-";
-            if (found == kind) return std::to_string(day) + " " + monthNames[month - 1];
+            if (found == kind) return std::to_string(day) + " " + monthName(month);
         }
     }
     return "-";
