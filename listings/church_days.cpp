@@ -57,6 +57,11 @@ const char* fullWeekdayName(int weekday) {
     return names[weekday];
 }
 
+std::string withoutFullStop(std::string name) {
+    if (!name.empty() && name.back() == '.') name.pop_back();
+    return name;
+}
+
 std::string dayName(const ChurchDay& d) {
     return nameOfDate(d.kind, d.month, d.day);
 }

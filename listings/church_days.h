@@ -27,6 +27,7 @@ const char* weekdayName(const ChurchDay& day);     // Mon..Sun
 const char* monthName(int month);          // 1: "January" .. 12: "December"
 const char* fullWeekdayName(int weekday);  // 0: "Sunday" .. 6: "Saturday"
 std::string dayName(const ChurchDay& day);         // its title, or its season's name
+std::string withoutFullStop(std::string name);      // a title as a heading: "Easter Sunday"
 
 // The message that /M /Y /S shows on that day.
 int16_t messageOfDay(const ChurchDay& day);

@@ -164,6 +164,10 @@ LiturgicalColour colourOfDay(const ChurchDay& d) {
     return seasonRowOf(d).colour;
 }
 
+std::string colourMark(const ChurchDay& d) {
+    return std::string(" (") + colourName(colourOfDay(d)) + ")";
+}
+
 std::string peopleName(const ChurchDay& d) {
     if (d.titled) return dayName(d);
     SeasonPlace place = seasonPlace(d);

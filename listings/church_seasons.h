@@ -28,6 +28,8 @@ SeasonPlace seasonPlace(const ChurchDay& day);
 
 // The day's colour: a feast's own, else its season's.
 LiturgicalColour colourOfDay(const ChurchDay& day);
+// The day's colour in words, as a plain listing marks it: " (white)".
+std::string colourMark(const ChurchDay& day);
 
 // What a day is called in the listings: its title ("Easter Sunday."), else
 // its named day ("Maundy Thursday"), else its season ("Advent").

@@ -14,10 +14,6 @@ std::string dayLine(const ChurchDay& d, const std::string& name) {
     return isoDate(d) + " " + weekdayName(d) + " " + name;
 }
 
-std::string colourMark(const ChurchDay& d) {
-    return std::string(" (") + colourName(colourOfDay(d)) + ")";
-}
-
 struct ShortTitle {
     DayKind feast;
     const char* title;

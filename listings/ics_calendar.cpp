@@ -18,8 +18,7 @@ constexpr const char* fixedStamp = "20000101T000000Z";
 
 std::string event(const ChurchDay& start, const ChurchDay& end, const std::string& name, LiturgicalColour colour,
                   const std::string& description) {
-    std::string summary = name;
-    if (!summary.empty() && summary.back() == '.') summary.pop_back();
+    std::string summary = withoutFullStop(name);
     std::string out = icsLine("BEGIN:VEVENT");
     out += icsLine("UID:" + compactDate(start) + "-" + icsSlug(name) + "@tavir");
     out += icsLine(std::string("DTSTAMP:") + fixedStamp);
@@ -134,17 +133,20 @@ std::string icsCalendar(int16_t first, int16_t last) {
     out += icsLine("X-WR-CALNAME:TAVIR church year");
     ChurchDay d = churchDay(first, 1, 1);
     ChurchDay seasonStart = d;
+    const char* season = seasonPlace(d).season;
     for (;;) {
-        if (d.titled) {
-            out += event(d, dayAfter(d), dayName(d), colourOfDay(d), messageWithReadings(messageText(messageOfDay(d)), d));
-        }
         ChurchDay next = dayAfter(d);
+        if (d.titled) {
+            out += event(d, next, dayName(d), colourOfDay(d), messageWithReadings(messageText(messageOfDay(d)), d));
+        }
         bool atEnd = next.year > last;
+        const char* nextSeason = atEnd ? nullptr : seasonPlace(next).season;
         // A season's colour is that of its last day: the one its ordinary days have.
-        if (atEnd || strcmp(seasonPlace(next).season, seasonPlace(seasonStart).season) != 0) {
-            out += event(seasonStart, next, seasonPlace(seasonStart).season, seasonPlace(d).seasonColour, "");
+        if (atEnd || strcmp(nextSeason, season) != 0) {
+            out += event(seasonStart, next, season, seasonPlace(d).seasonColour, "");
             if (atEnd) break;
             seasonStart = next;
+            season = nextSeason;
         }
         d = next;
     }

@@ -16,9 +16,7 @@ nlohmann::ordered_json dayObject(const ChurchDay& d) {
     day["date"] = isoDate(d);
     day["weekday"] = fullWeekdayName(static_cast<int>(daySerial(d.year, d.month, d.day) % 7));
     if (d.titled) {
-        std::string title = dayName(d);
-        if (!title.empty() && title.back() == '.') title.pop_back();
-        day["title"] = title;
+        day["title"] = withoutFullStop(dayName(d));
     } else {
         day["title"] = nullptr;
     }

@@ -130,9 +130,8 @@ std::string namedDays(int16_t year, uint8_t month, const GridStyle& style, bool 
     ChurchDay d = churchDay(year, month, 1);
     do {
         if (!d.titled && seasonPlace(d).dayName == nullptr) continue;
-        std::string name = peopleName(d);
-        if (!name.empty() && name.back() == '.') name.pop_back();
-        if (!style.colour) name += std::string(" (") + colourName(colourOfDay(d)) + ")";
+        std::string name = withoutFullStop(peopleName(d));
+        if (!style.colour) name += colourMark(d);
         std::vector<std::string> words = wordsOf(name);
         GridStyle plainDay = style;
         plainDay.escapes = false;  // today is marked in the grid alone
