@@ -152,7 +152,6 @@ bool readFolderTexts(const std::string& dir, CompiledMessages& out, std::vector<
         if (name.size() > 4 && name.substr(name.size() - 4) == ".txt") names.push_back(name);
     }
     closedir(folder);
-    std::vector<bool> here(messageCount, false);
     for (const std::string& name : names) {
         int n = sourceNumber(name);
         if (n < 0 || n >= messageCount) {
@@ -164,8 +163,8 @@ bool readFolderTexts(const std::string& dir, CompiledMessages& out, std::vector<
                              std::to_string(n - 1) + " and has no text of its own");
             continue;
         }
-        if (present[n]) continue;
-        here[n] = true;  // a fault of its own is reported as that
+        if (present[n]) continue;  // an earlier folder's text; one folder holds one NNN.txt a number
+        present[n] = true;         // a fault of its own is reported as that
         const std::string path = dir + "/" + name;
         std::string source;
         if (FileRead r = readRegularFile(path, sourceFileLimit, source); r != FileRead::read) {
@@ -180,7 +179,6 @@ bool readFolderTexts(const std::string& dir, CompiledMessages& out, std::vector<
         out.texts[n] = text;
         out.sourceFiles[n] = path;
     }
-    for (int n = 0; n < messageCount; ++n) present[n] = present[n] || here[n];
     return true;
 }
 

@@ -262,13 +262,14 @@ int check(const Options& o) {
     const std::string& path = o.arguments[0];
     std::vector<uint8_t> file;
     if (!readMessageFile(path, file)) return 1;
+    const std::vector<MessageIndexEntry> index = builtInIndex();
     for (int n = 0; n < messageCount; ++n) {
         std::string text;
-        Fault fault = showThroughProgram(builtInDictionary(), builtInIndex(), file, static_cast<int16_t>(n), text);
+        Fault fault = showThroughProgram(builtInDictionary(), index, file, static_cast<int16_t>(n), text);
         if (fault.kind == FaultKind::damagedRecord) {
             std::fprintf(stderr, "tavir-data: %s: made for this build of tavir, but message %d, the record at byte %u, "
                                  "is damaged: Message file data error\n",
-                         path.c_str(), n, builtInIndex()[n].fileOffset);
+                         path.c_str(), n, index[n].fileOffset);
             return 1;
         }
         if (fault) return reportFault(path, fault);
