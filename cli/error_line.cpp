@@ -3,13 +3,13 @@
 #include "cli/error_line.h"
 
 #include <errno.h>
-#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "calendar/church_year.h"
+#include "cli/appended_text.h"
 #include "cli/message_file_places.h"
 #include "cli/remake_command.h"
 #include "cli/value_problems.h"
@@ -23,22 +23,8 @@ namespace {
 
 constexpr size_t wordCapacity = 200;  // a refused word is shown up to this length
 
-// Appends to out as snprintf does, keeping count of what was used; a line
-// that does not fit is cut.
-struct Line {
-    char* out;
-    size_t capacity;
-    size_t used = 0;
-
-    __attribute__((format(printf, 2, 3))) void add(const char* format, ...) {
-        if (used >= capacity) return;
-        va_list values;
-        va_start(values, format);
-        int n = vsnprintf(out + used, capacity - used, format, values);
-        va_end(values);
-        if (n > 0) used += static_cast<size_t>(n) < capacity - used ? static_cast<size_t>(n) : capacity - used - 1;
-    }
-
+// An error line as it is made; a line that does not fit is cut.
+struct Line : AppendedText {
     // The text as it can be shown on a terminal, in quotes: every control
     // code (C0, DEL and C1: in UTF-8, or as a byte of its own, which is every
     // byte 128 to 159 where the locale is not UTF-8) as '?', so that no name
@@ -186,7 +172,7 @@ void tableYears(Line& line) {
 }  // namespace
 
 bool compose(const Fault& fault, const char* option, char* out, size_t capacity, const char* problem) {
-    Line line{out, capacity};
+    Line line{{out, capacity}};
     switch (fault.kind) {
     case FaultKind::invalidParameter:
         badSwitch(line, fault);
@@ -224,7 +210,7 @@ bool compose(const Fault& fault, const char* option, char* out, size_t capacity,
 }
 
 bool composeSkipped(const MessageFileSearch& search, char* out, size_t capacity) {
-    Line line{out, capacity};
+    Line line{{out, capacity}};
     const platform::FilesTried& tried = search.names;
     bool opened = tried.count > 0 && tried.file[tried.count - 1].reason == 0;
     for (int i = 0; i < tried.count; ++i) {

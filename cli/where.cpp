@@ -2,11 +2,11 @@
 #include "cli/where.h"
 
 #include <errno.h>
-#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
 
+#include "cli/appended_text.h"
 #include "cli/message_file_places.h"
 #include "cli/remake_command.h"
 #include "console/platform.h"
@@ -15,22 +15,6 @@
 
 namespace where {
 namespace {
-
-// Appends to out as snprintf does; what does not fit is cut.
-struct Text {
-    char* out;
-    size_t capacity;
-    size_t used = 0;
-
-    __attribute__((format(printf, 2, 3))) void add(const char* format, ...) {
-        if (used + 1 >= capacity) return;
-        va_list values;
-        va_start(values, format);
-        int n = vsnprintf(out + used, capacity - used, format, values);
-        va_end(values);
-        if (n > 0) used += static_cast<size_t>(n) < capacity - used ? static_cast<size_t>(n) : capacity - used - 1;
-    }
-};
 
 const char* whyPassedOver(int16_t reason) {
     switch (reason) {
@@ -49,7 +33,7 @@ const char* whyPassedOver(int16_t reason) {
 }  // namespace
 
 void compose(const MessageFileSearch& search, const Fault& found, char* out, size_t capacity) {
-    Text text{out, capacity};
+    AppendedText text{out, capacity};
     const platform::FilesTried& tried = search.names;
     const char* last = tried.count > 0 ? tried.file[tried.count - 1].name : "";
     switch (found.kind) {
