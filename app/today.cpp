@@ -18,10 +18,8 @@ Fault classifyToday() {
 
     Classification day = classifyDay(date, settings.anyYear == 1);
     Fault fault;
-    if (day.outside == OutsideTheCalendar::computedYears) fault.kind = FaultKind::computedYears;
-    if (day.outside == OutsideTheCalendar::tableYears) fault.kind = FaultKind::tableYears;
-    if (fault) return fault;
-    dayKind = day.dayKind;
+    fault.kind = day.outside;
+    if (!fault) dayKind = day.dayKind;
     return fault;
 }
 

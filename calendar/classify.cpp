@@ -15,7 +15,7 @@ Classification classifyDay(const platform::Date& date, bool computedCalendar) {
     Classification result;
     if (computedCalendar) {
         if (date.year < firstChurchYear || date.year > lastChurchYear) {
-            result.outside = OutsideTheCalendar::computedYears;
+            result.outside = FaultKind::computedYears;
             return result;
         }
         // yearIndex indexes the tables alone, so the computed calendar leaves it at 0.
@@ -25,7 +25,7 @@ Classification classifyDay(const platform::Date& date, bool computedCalendar) {
     }
 
     if (date.year < firstCalendarYear || date.year > lastCalendarYear) {
-        result.outside = OutsideTheCalendar::tableYears;
+        result.outside = FaultKind::tableYears;
         return result;
     }
     // Within the tables' years the Gregorian leap rule is that of every fourth year.

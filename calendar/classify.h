@@ -6,19 +6,17 @@
 
 #include "calendar/calendar_state.h"
 #include "console/platform.h"
+#include "data/fault.h"
 
 // What a year outside the computed calendar of /Y is told.
 inline constexpr char anyYearCalendarMessage[] = "The TAVIR calendar only works from 1583 to 9999.\n";
 
-// Why a date could not be classified: its year is outside the calendar asked for.
-enum class OutsideTheCalendar : uint8_t {
-    no,
-    computedYears,  // the computed calendar: outside firstChurchYear..lastChurchYear
-    tableYears,     // the built-in tables: outside firstCalendarYear..lastCalendarYear
-};
-
 struct Classification {
-    OutsideTheCalendar outside = OutsideTheCalendar::no;  // when not no, nothing else is set
+    // Why the date could not be classified, the fault the run ends with:
+    // computedYears outside firstChurchYear..lastChurchYear, tableYears
+    // outside the built-in tables' firstCalendarYear..lastCalendarYear. When
+    // not none, nothing else is set.
+    FaultKind outside = FaultKind::none;
     uint16_t dayKind = 0;
     int16_t dayNumber = 0;
     int16_t yearIndex = 0;  // 0 in the computed calendar, which needs no table row

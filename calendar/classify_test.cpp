@@ -9,7 +9,7 @@
 namespace {
 
 struct Classified {
-    OutsideTheCalendar outside;
+    FaultKind outside;
     int kind;
     int number;
 };
@@ -89,7 +89,7 @@ const DateCase dateCases[] = {
 TEST(Classify, DatesGiveTheirDayKinds) {
     for (const DateCase& c : dateCases) {
         Classified got = classifyOn(c.year, c.month, c.day);
-        EXPECT_EQ(got.outside, OutsideTheCalendar::no) << c.day << "/" << int(c.month) << "/" << c.year;
+        EXPECT_EQ(got.outside, FaultKind::none) << c.day << "/" << int(c.month) << "/" << c.year;
         EXPECT_EQ(got.kind, c.kind) << c.day << "/" << int(c.month) << "/" << c.year << ": " << c.why;
     }
 }
@@ -130,7 +130,7 @@ TEST(Classify, EveryDayOfEveryYear) {
             int days = length[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0);
             for (uint8_t day = 1; day <= days; ++day) {
                 Classified got = classifyOn(year, month, day);
-                ASSERT_EQ(got.outside, OutsideTheCalendar::no);
+                ASSERT_EQ(got.outside, FaultKind::none);
                 ASSERT_GE(got.kind, 0);
                 ASSERT_LT(got.kind, 47);
                 Classification computed = classifyDay({year, month, day}, true);
@@ -151,21 +151,21 @@ TEST(Classify, EveryDayOfEveryYear) {
 
 // Each calendar refuses the years on either side of its own, and only those.
 TEST(Classify, YearsOutsideTheCalendarAreRefused) {
-    using enum OutsideTheCalendar;
+    using enum FaultKind;
     struct YearCase {
         int16_t year;
         bool computed;
-        OutsideTheCalendar outside;
+        FaultKind outside;
     } cases[] = {
-        {1992, false, tableYears}, {1993, false, no},          {2013, false, no},
-        {2014, false, tableYears}, {1980, false, tableYears},  {2099, false, tableYears},
-        {1582, true, computedYears}, {1583, true, no},         {1992, true, no},
-        {2014, true, no},          {9999, true, no},           {10000, true, computedYears},
+        {1992, false, tableYears},   {1993, false, none},       {2013, false, none},
+        {2014, false, tableYears},   {1980, false, tableYears}, {2099, false, tableYears},
+        {1582, true, computedYears}, {1583, true, none},        {1992, true, none},
+        {2014, true, none},          {9999, true, none},        {10000, true, computedYears},
     };
     for (const YearCase& c : cases) {
         Classification got = classifyDay({c.year, 1, 1}, c.computed);
         EXPECT_EQ(got.outside, c.outside) << c.year << (c.computed ? " computed" : " tables");
-        if (c.outside != no) {
+        if (c.outside != none) {
             EXPECT_EQ(got.dayKind, 0);
             EXPECT_EQ(got.dayNumber, 0);
         } else {
