@@ -24,6 +24,7 @@ import subprocess
 import sys
 import time
 
+from light_cells import contrast_with_white, xterm_rgb
 from program_runs import check, finish, runner
 
 build = os.path.abspath(sys.argv[1])
@@ -265,11 +266,7 @@ def day_state(rows, day):
 
 
 def contrast_on_white(index):
-    cube = [0, 95, 135, 175, 215, 255]
-    i = index - 16
-    rgb = [cube[i // 36], cube[i // 6 % 6], cube[i % 6]]
-    lin = [(v / 255 / 12.92) if v / 255 <= 0.03928 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in rgb]
-    return 1.05 / (0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2] + 0.05)
+    return contrast_with_white(xterm_rgb(index))
 
 
 try:

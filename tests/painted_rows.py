@@ -14,6 +14,8 @@ import termios
 
 import pyte
 
+from program_runs import read_to_end
+
 TAVIR = os.path.join(sys.argv[1], "tavir")
 RUN = [TAVIR, "/M", "/Y", "/I", "/T2027-03-28", "!Ljohn"]
 ROWS = 60
@@ -24,15 +26,7 @@ def screen_of(columns, environment):
     if pid == 0:
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, columns, 0, 0))
         os.execve(TAVIR, RUN, environment)
-    output = b""
-    while True:
-        try:
-            chunk = os.read(master, 65536)
-        except OSError:
-            break
-        if not chunk:
-            break
-        output += chunk
+    output = read_to_end(master)
     os.waitpid(pid, 0)
     screen = pyte.Screen(columns, ROWS)
     pyte.Stream(screen).feed(output.decode("utf-8"))

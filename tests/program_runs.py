@@ -43,6 +43,22 @@ def runner(program, folder):
     return run
 
 
+def read_to_end(fd):
+    """Everything a pseudo-terminal's primary side gives until the other
+    side is closed (which reads as an error on Linux), then closes it."""
+    output = b""
+    while True:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        output += chunk
+    os.close(fd)
+    return output
+
+
 def message_lines(output):
     """The lines of what /M /Y /I /S printed, its title and the blank line
     after it taken off."""

@@ -28,7 +28,7 @@ import subprocess
 import sys
 import termios
 
-from program_runs import check, finish, message_lines, runner
+from program_runs import check, finish, message_lines, read_to_end, runner
 
 build, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 program = os.path.join(build, "tavir")
@@ -190,17 +190,7 @@ fcntl.ioctl(secondary, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 50, 0, 0))
 done = subprocess.run([program, "--passage", "Luke 15:1-4"], stdin=subprocess.DEVNULL, stdout=secondary,
                       stderr=subprocess.PIPE, cwd=build)
 os.close(secondary)
-shown = b""
-while True:
-    try:
-        chunk = os.read(primary, 4096)
-    except OSError:
-        break
-    if not chunk:
-        break
-    shown += chunk
-os.close(primary)
-lines = shown.decode().replace("\r\n", "\n").splitlines()
+lines = read_to_end(primary).decode().replace("\r\n", "\n").splitlines()
 check("--passage on a terminal of 50 columns: folded to 50", done.returncode == 0 and len(lines) > 5 and
       max(len(l) for l in lines) <= 50 and max(len(l) for l in lines) > 40, lines)
 
