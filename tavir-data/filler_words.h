@@ -2,4 +2,4 @@
 // that fill the dictionary's unused entries, blank-separated.
 #pragma once
 
-extern const char* const builtInFillerWords;
+extern const char builtInFillerWords[];
