@@ -9,7 +9,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,14 +30,10 @@ void say(const char* line) {
 // The reader's path, or empty when it is not where an install or a build puts it.
 std::string readerPath() {
     places::PlaceInputs in = places::processInputs();
-    if (!in.programPath) return "";
-    std::string folder = in.programPath;
-    size_t slash = folder.rfind('/');
-    folder = slash == std::string::npos ? std::string("./") : folder.substr(0, slash + 1);
-    for (const std::string& candidate : {folder + readerName, folder + TAVIR_READER_FROM_BIN "/" + readerName}) {
-        struct stat s;
-        if (stat(candidate.c_str(), &s) == 0 && S_ISREG(s.st_mode) && access(candidate.c_str(), X_OK) == 0) {
-            return candidate;
+    char path[places::pathCapacity];
+    for (const char* below : {"", TAVIR_READER_FROM_BIN "/"}) {
+        if (places::besideProgram(in.programPath, below, readerName, path, sizeof path) && places::isExecutableFile(path)) {
+            return path;
         }
     }
     return "";

@@ -47,6 +47,18 @@ const char* argumentZero = nullptr;
 
 }  // namespace
 
+bool besideProgram(const char* programPath, const char* below, const char* name, char* path, size_t capacity) {
+    if (!isSet(programPath)) return false;
+    const char* slash = strrchr(programPath, '/');
+    if (slash == nullptr) return false;
+    int folderLength = static_cast<int>(slash - programPath) + 1;  // with its slash
+    return fitted(snprintf(path, capacity, "%.*s%s%s", folderLength, programPath, below, name), capacity);
+}
+
+bool isExecutableFile(const char* path) {
+    return regularFileReason(path) == 0 && access(path, X_OK) == 0;
+}
+
 bool placePath(const PlaceInputs& in, int place, const char* name, char* path, size_t capacity) {
     switch (place) {
     case 0:  // a user's own message set; the base directory rules ignore a relative value
@@ -56,14 +68,9 @@ bool placePath(const PlaceInputs& in, int place, const char* name, char* path, s
         if (!isSet(in.home)) return false;
         return fitted(snprintf(path, capacity, "%s/.config/tavir/%s", in.home, name), capacity);
     case 1:
-    case 2: {
-        if (!isSet(in.programPath)) return false;
-        const char* slash = strrchr(in.programPath, '/');
-        if (slash == nullptr) return false;
-        int folderLength = static_cast<int>(slash - in.programPath) + 1;  // with its slash
-        const char* below = place == 1 ? "" : TAVIR_DATA_FROM_BIN "/";
-        return fitted(snprintf(path, capacity, "%.*s%s%s", folderLength, in.programPath, below, name), capacity);
-    }
+        return besideProgram(in.programPath, "", name, path, capacity);
+    case 2:
+        return besideProgram(in.programPath, TAVIR_DATA_FROM_BIN "/", name, path, capacity);
     case 3:  // for a program whose own path is unknown, or that was moved from its install
         if (!isSet(in.installedData)) return false;
         return fitted(snprintf(path, capacity, "%s/%s", in.installedData, name), capacity);
@@ -105,7 +112,7 @@ bool searchFolders(const char* searchPath, const char* name, char* found, size_t
         int length = static_cast<int>(end != nullptr ? end - entry : strlen(entry));
         bool fits = length == 0 ? fitted(snprintf(found, capacity, "./%s", name), capacity)
                                 : fitted(snprintf(found, capacity, "%.*s/%s", length, entry, name), capacity);
-        if (fits && regularFileReason(found) == 0 && access(found, X_OK) == 0) return true;
+        if (fits && isExecutableFile(found)) return true;
         if (end == nullptr) return false;
         entry = end + 1;
     }

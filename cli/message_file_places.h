@@ -31,6 +31,14 @@ inline constexpr int placeCount = 4;
 // called `name`; false when that place is unknown or its path does not fit.
 bool placePath(const PlaceInputs& in, int place, const char* name, char* path, size_t capacity);
 
+// The path of `name` in the running program's folder, or in `below` under
+// it ("" for the folder itself, else ending in a slash); false when the
+// program's path is unknown or the path does not fit.
+bool besideProgram(const char* programPath, const char* below, const char* name, char* path, size_t capacity);
+
+// Whether `path` is a regular file this process may run.
+bool isExecutableFile(const char* path);
+
 // What a place that holds something other than a regular file (a fifo, a
 // device) gives as its reason; a folder gives EISDIR.
 inline constexpr int16_t notRegularFile = -1;
