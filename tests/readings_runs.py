@@ -117,6 +117,10 @@ for words, expected_err in [
     rc, out, err = run(*words)
     check("%s: exit 1 with %r" % (" ".join(words), expected_err), rc == 1 and out == "" and expected_err in err,
           (rc, out, err))
+# By a clock outside the calendar, the year is named as the clock's.
+rc, out, err = run("--readings", clock="1500-06-01 12:00:00")
+check("--readings by a clock of 1500: exit 1, the clock's year named", rc == 1 and out == "" and
+      "tavir: --readings: 1500, the clock's year, is before 1583" in err, (rc, out, err))
 
 # ---- the passages ----------------------------------------------------------------
 
